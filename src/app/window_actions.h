@@ -1,0 +1,37 @@
+#pragma once
+// The actions of the main window with their menus ("Файл", "Настройка",
+// "Контроллер", "?") and tool buttons. Handlers are connected by the window.
+
+#include <QList>
+
+class QAction;
+class QMainWindow;
+
+namespace krx {
+
+struct WindowActions {
+    QAction* FileNew1 = nullptr;
+    QAction* FileOpen1 = nullptr;
+    QAction* FileSave1 = nullptr;
+    QAction* FileClose = nullptr;
+    QAction* ComPortConfig = nullptr;
+    QAction* Programm = nullptr;
+    QAction* ReadConf = nullptr;
+    QAction* CompareConf = nullptr;
+    QAction* ReadIMEICode = nullptr;
+    QAction* Reconfigurate = nullptr;
+    QAction* Reset = nullptr;
+    QAction* FactoryConfig = nullptr;
+    QAction* Abaut = nullptr;
+
+    // Enabled and disabled together around device operations.
+    QList<QAction*> deviceActions() const;
+    // Disabled while the system parameters section is shown: that section
+    // talks to the controller through its own buttons.
+    QList<QAction*> controllerActions() const;
+};
+
+// Creates the actions (parented to `window`), its menu bar and tool bar.
+WindowActions CreateWindowActions(QMainWindow& window);
+
+}  // namespace krx
