@@ -1,0 +1,664 @@
+// The configuration operations started from the real main window (offscreen)
+// against the in-process simulated controller: what the window lets the user
+// do while an operation runs, the texts left in `ActionName`, the frames the
+// controller hears, and that every path hands the window back unlocked with
+// a monitor running, directly or after the restart delay.
+
+#include <QtTest>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/dialogs/clear_config_dialog.h"
+#include "app/shell/configurator_window.h"
+#include "app/live/monitor_wiring.h"
+#include "app/shell/operation_controller.h"
+#include "app/pages/section_panel.h"
+#include "app/shell/section_tree.h"
+#include "app/shell/status_panels.h"
+#include "app/widgets/widget_colours.h"
+#include "config/default_image.h"
+#include "device/config_operations.h"
+#include "support/fake_window_services.h"
+#include "monitor/monitor_host.h"
+#include "sim/sim_controller.h"
+#include "sim/sim_link.h"
+
+using namespace krx;
+
+namespace {
+
+using Frame = std::vector<std::uint8_t>;
+
+// Command codes as they travel (byte 1 of a request frame).
+constexpr char kIdent = 5;
+constexpr char kWriteArea1 = 6;
+constexpr char kReadArea1 = 7;
+constexpr char kWriteArea4 = 8;
+constexpr char kReadArea4 = 9;
+constexpr char kApply = 15;
+constexpr char kRestart = 16;
+constexpr char kPassword = 17;
+
+const QString kDataRead = QStringLiteral("Данные считаны");
+const QString kProgrammed = QStringLiteral("Программирование завершено успешно");
+const QString kRestartStarted = QStringLiteral("Перезагрузка устройства инициированна");
+const QString kDataSent = QStringLiteral("Данные переданы");
+const QString kSame = QStringLiteral("Данные в памяти контроллера аналогичны текущим");
+const QString kDifferent = QStringLiteral("Данные в памяти контроллера отличаются от текущих");
+const QString kMismatch = QStringLiteral("Ошибка, найдены несоответствия в данных");
+// A block read that got fewer bytes than it asked for, or none.
+const QString kShortBlockRead = QStringLiteral("Ошибка передачи данных, код 1");
+const QString kPasswordRefused = QStringLiteral(
+    "Взаимодействие запрещено без указания пароля, команды чтения/записи и ряд управляющих "
+    "команд не могут быть выполнены");
+const QString kInvalidBody = QStringLiteral(
+    "Контроллер не содержит достоверную конфигурацию.\n"
+    "Настройте параметры как необходимо и запрограммируйте конфигурацию.");
+
+QByteArray Commands(std::initializer_list<std::pair<char, int>> runs) {
+    QByteArray all;
+    for (const auto& [code, times] : runs) all.append(QByteArray(times, code));
+    return all;
+}
+
+std::vector<std::uint8_t> Bytes(std::span<const std::uint8_t> s) { return {s.begin(), s.end()}; }
+
+// A body this program accepts, unlike the default one in two settings: the
+// pause between calls (byte 12, bits 0-2) is index 6 ("60"), and a byte deep
+// inside and the last one differ.
+std::vector<std::uint8_t> EditedBody() {
+    std::vector<std::uint8_t> body = Bytes(DefaultImage().body());
+    body[12] = static_cast<std::uint8_t>((body[12] & ~0x07) | 6);
+    body[3000] = 0x5A;
+    body[5291] = 0xC3;
+    return body;
+}
+
+// The window as the program builds it, talking to the simulated controller.
+struct Rig {
+    std::shared_ptr<sim::SimController> controller = std::make_shared<sim::SimController>();
+    sim::ScopedSimLinks links{controller};
+    std::unique_ptr<ConfiguratorWindow> window;
+    MonitorWiring* wiring = nullptr;
+    OperationController* operations = nullptr;
+    // The controller's requests when the monitor was first started after
+    // `resetMonitorStarts()`: exactly the operation's frames.
+    std::optional<std::vector<Frame>> framesAtMonitorStart;
+    int monitorStarts = 0;
+
+    explicit Rig(OperationController::CountdownRunner countdown = {}) {
+        ConfiguratorWindowSetup setup;
+        setup.dialogs = std::make_unique<testing::FakeDialogs>();
+        setup.port = std::make_unique<testing::FakePort>(QStringList{sim::kSimPortName});
+        setup.portOverride = QString::fromLatin1(sim::kSimPortName);
+        window = std::make_unique<ConfiguratorWindow>(std::move(setup));
+        wiring = new MonitorWiring(*window);
+        operations = new OperationController(*window, wiring->display(), wiring->host(),
+                                             std::move(countdown));
+        // The monitor starts as the wiring starts it; the rig only notes when.
+        window->setMonitorControl(
+            [this] {
+                ++monitorStarts;
+                if (!framesAtMonitorStart) framesAtMonitorStart = controller->requests();
+                MonitorHost& host = wiring->host();
+                host.setPortName(window->port().portName());
+                host.shared().setSectionId(window->currentSectionId());
+                host.start();
+            },
+            [this] { wiring->host().stop(); });
+        window->show();
+    }
+
+    const WindowActions& actions() const { return window->actions(); }
+    MonitorHost& monitor() const { return wiring->host(); }
+    QLabel* label(const char* name) const { return window->findChild<QLabel*>(name); }
+    QString actionText() const { return label("ActionName")->text(); }
+    QColor actionColour() const { return TextColour(label("ActionName")); }
+    QProgressBar* progressBar() const { return window->findChild<QProgressBar*>("ProgressBar1"); }
+    QCheckBox* clearSaveArea() const { return window->findChild<QCheckBox*>("CheckBoxClearSaveArea"); }
+    QTimer* timer2() const { return window->findChild<QTimer*>("Timer2"); }
+
+    bool allActionsEnabled(bool enabled) const {
+        for (QAction* a : actions().deviceActions()) {
+            if (a->isEnabled() != enabled) return false;
+        }
+        return true;
+    }
+    bool editingEnabled() const {
+        return window->sectionTree().isEnabled() && window->page(kSectionGeneral)->isEnabled() &&
+               clearSaveArea()->isEnabled();
+    }
+    // Handed back: actions and editors enabled, a monitor polling.
+    bool idle() const {
+        return allActionsEnabled(true) && editingEnabled() && monitor().isRunning() &&
+               !operations->busy();
+    }
+
+    // Stops the monitor and forgets what the controller heard, so the next
+    // operation's frames stand alone.
+    void quiet() {
+        window->stopMonitor();
+        controller->clearRequests();
+        framesAtMonitorStart.reset();
+        monitorStarts = 0;
+    }
+    QByteArray operationCommands() const {
+        const std::vector<Frame> frames =
+            framesAtMonitorStart ? *framesAtMonitorStart : controller->requests();
+        QByteArray codes;
+        for (const Frame& f : frames) codes.append(static_cast<char>(f.at(1)));
+        return codes;
+    }
+
+    std::vector<std::uint8_t> area(int n) const { return controller->area(n); }
+    void setArea(int n, std::span<const std::uint8_t> bytes) { controller->setArea(n, bytes); }
+    void setDevicePassword(const std::string& password) { controller->setPassword(password); }
+};
+
+bool WaitIdle(const Rig& rig, int ms = 5000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!rig.idle() && timer.elapsed() < ms) QTest::qWait(20);
+    return rig.idle();
+}
+
+// Clicks a button of the modal dialog of type D once it is up.
+template <typename D>
+void ClickInDialogWhenShown(const char* buttonName, std::function<void(D&)> whileShown = {}) {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonName, whileShown] {
+        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll->stop();
+        poll->deleteLater();
+        if (whileShown) whileShown(*dialog);
+        if (buttonName) {
+            if (auto* button = dialog->template findChild<QPushButton*>(buttonName)) button->click();
+        }
+    });
+    poll->start();
+}
+
+}  // namespace
+
+class OperationControllerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void programm_whileRunning_windowIsLockedButLive();
+    void programm_endsThroughTimer2_unlockedWithMonitor();
+    void programm_withClearSaveAreaTicked_writesModeMemoryBeforeRestart();
+    void operation_leavesTextFramesAndImage_data();
+    void operation_leavesTextFramesAndImage();
+    void readConf_showsControllerValuesInSectionPanel();
+    void reset_endsThroughTimer2();
+    void factoryConfig_cancelledCountdown_writesNothingAndUnlocks();
+    void factoryConfig_monitorLosesController_cancelsCountdown();
+    void factoryConfig_completedCountdown_writesDefaults();
+    void closeWhenIdle_duringOperation_closesAfterItEnds();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void OperationControllerTest::initTestCase() {
+    // The window reads and writes its working files in the current directory.
+    QVERIFY(dir_.isValid());
+    QVERIFY(QDir::setCurrent(dir_.path()));
+}
+
+void OperationControllerTest::init() {
+    QDir(dir_.path()).removeRecursively();
+    QDir().mkpath(dir_.path());
+    QVERIFY(QDir::setCurrent(dir_.path()));
+}
+
+void OperationControllerTest::programm_whileRunning_windowIsLockedButLive() {
+    Rig rig;
+    QVERIFY(WaitIdle(rig));
+    rig.window->selectSection(kSectionGeneral);
+    rig.quiet();
+
+    // Sampled while the first area job reports progress, i.e. while the
+    // window waits for a job and processes events meanwhile.
+    bool sampled = false;
+    bool actionsLocked = false, editorsLocked = false, closeAccepted = true, stillBusy = false;
+    int sectionDuringJob = -1;
+    int progressUpdatesWhileBusy = 0;
+    QObject::connect(rig.progressBar(), &QProgressBar::valueChanged, rig.window.get(), [&] {
+        if (!rig.operations->busy()) return;
+        ++progressUpdatesWhileBusy;
+        if (sampled) return;
+        sampled = true;
+        actionsLocked = rig.allActionsEnabled(false);
+        editorsLocked = !rig.window->sectionTree().isEnabled() &&
+                        !rig.window->page(kSectionGeneral)->isEnabled() &&
+                        !rig.clearSaveArea()->isEnabled();
+        sectionDuringJob = rig.window->currentSectionId();
+        closeAccepted = rig.window->close();
+        // A click that was queued before the lock took effect.
+        emit rig.actions().ReadConf->triggered(false);
+        emit rig.actions().Programm->triggered(false);
+        stillBusy = rig.operations->busy();
+    });
+
+    rig.actions().Programm->trigger();
+
+    QVERIFY(sampled);
+    QVERIFY(actionsLocked);
+    QVERIFY(editorsLocked);
+    QCOMPARE(sectionDuringJob, kSectionRoot);
+    QVERIFY(!closeAccepted);
+    QVERIFY(rig.window->isVisible());
+    QVERIFY(stillBusy);
+    QVERIFY(progressUpdatesWhileBusy >= 2);
+    QCOMPARE(rig.progressBar()->maximum(), 5292);
+    QCOMPARE(rig.progressBar()->value(), 5292);
+    // Only the one operation reached the controller: no second identification.
+    QCOMPARE(rig.operationCommands(),
+             Commands({{kIdent, 1}, {kPassword, 1}, {kWriteArea1, 21}, {kReadArea1, 21},
+                       {kRestart, 1}}));
+    QCOMPARE(rig.area(1), Bytes(rig.window->image().body()));
+}
+
+void OperationControllerTest::programm_endsThroughTimer2_unlockedWithMonitor() {
+    Rig rig;
+    QVERIFY(WaitIdle(rig));
+    rig.quiet();
+    QSignalSpy finished(rig.operations, &OperationController::operationFinished);
+
+    rig.actions().Programm->trigger();
+
+    // The controller reboots: locked, no monitor, placeholder identification,
+    // `Timer2` armed for 3 s.
+    QCOMPARE(rig.actionText(), kRestartStarted);
+    QCOMPARE(rig.actionColour(), kColourBlue);
+    QCOMPARE(rig.label("iDeviceNameLabel")->text(), QStringLiteral("--------"));
+    QCOMPARE(rig.label("iGSMIMEILabel")->text(), QStringLiteral("---------------"));
+    QVERIFY(rig.allActionsEnabled(false));
+    QVERIFY(!rig.window->sectionTree().isEnabled());
+    QVERIFY(!rig.monitor().isRunning());
+    QVERIFY(rig.operations->busy());
+    QVERIFY(rig.timer2()->isActive());
+    QCOMPARE(rig.timer2()->interval(), ConfigOperations::kRestartDelayMs);
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(rig.monitorStarts, 0);
+
+    // Not a moment before the delay.
+    QTest::qWait(2500);
+    QVERIFY(rig.allActionsEnabled(false));
+    QVERIFY(!rig.monitor().isRunning());
+
+    QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), 2000);
+    QCOMPARE(rig.monitorStarts, 1);
+    QCOMPARE(finished.count(), 1);
+    // The monitor finds the rebooted controller again.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.label("iDeviceNameLabel")->text(), QStringLiteral("KRX310"), 4000);
+    // And the next operation runs.
+    rig.quiet();
+    rig.actions().CompareConf->trigger();
+    QCOMPARE(rig.actionText(), kSame);
+    QVERIFY(rig.idle());
+}
+
+void OperationControllerTest::programm_withClearSaveAreaTicked_writesModeMemoryBeforeRestart() {
+    Rig rig;
+    QVERIFY(WaitIdle(rig));
+    const std::vector<std::uint8_t> stale(10, 0x77);
+    std::copy(stale.begin(), stale.end(), rig.window->image().modeMemory().begin());
+    rig.clearSaveArea()->setChecked(true);
+    rig.quiet();
+
+    rig.actions().Programm->trigger();
+
+    QCOMPARE(rig.operationCommands(),
+             Commands({{kIdent, 1}, {kPassword, 1}, {kWriteArea1, 21}, {kReadArea1, 21},
+                       {kWriteArea4, 1}, {kReadArea4, 1}, {kRestart, 1}}));
+    QCOMPARE(rig.area(4), Bytes(DefaultImage().modeMemory()));
+    QCOMPARE(Bytes(rig.window->image().modeMemory()), Bytes(DefaultImage().modeMemory()));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), 5000);
+}
+
+namespace {
+
+enum class Setup {
+    EditedBody,       // the controller holds EditedBody(), no password
+    SameBody,         // the controller holds the editor's body
+    OtherDevice,      // it calls itself KRX740
+    OtherVersion,     // software 01.02
+    Password,         // it has a password the editor does not know
+    InvalidBody,      // its body starts with 0 instead of 1
+    SilentRead,       // block reads of area 1 go unanswered
+    CorruptReadBack,  // read-back data of area 1 come back spoiled
+};
+
+enum class BodyAfter { Unchanged, Controller, Default };
+
+}  // namespace
+
+void OperationControllerTest::operation_leavesTextFramesAndImage_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QByteArray>("commands");  // empty: not pinned
+    QTest::addColumn<int>("bodyAfter");
+
+    const auto row = [](const char* name, const char* action, Setup setup, const QString& text,
+                        const QColor& colour, const QByteArray& commands, BodyAfter body) {
+        QTest::newRow(name) << QString::fromLatin1(action) << int(setup) << text << colour
+                            << commands << int(body);
+    };
+    const QByteArray readAll = Commands({{kIdent, 1}, {kPassword, 1}, {kReadArea1, 21}});
+    const QByteArray writeAll =
+        Commands({{kIdent, 1}, {kPassword, 1}, {kWriteArea1, 21}, {kReadArea1, 21}});
+
+    row("read", "ReadConf", Setup::EditedBody, kDataRead, kColourBlue, readAll,
+        BodyAfter::Controller);
+    row("read invalid body", "ReadConf", Setup::InvalidBody, kInvalidBody, kColourRed, readAll,
+        BodyAfter::Default);
+    row("read refused password", "ReadConf", Setup::Password, kPasswordRefused, kColourRed,
+        Commands({{kIdent, 1}, {kPassword, 1}}), BodyAfter::Unchanged);
+    row("read unanswered", "ReadConf", Setup::SilentRead, kShortBlockRead, kColourRed, {},
+        BodyAfter::Unchanged);
+    row("compare same", "CompareConf", Setup::SameBody, kSame, kColourBlue,
+        Commands({{kIdent, 1}, {kReadArea1, 21}}), BodyAfter::Unchanged);
+    row("compare different", "CompareConf", Setup::EditedBody, kDifferent, kColourRed,
+        Commands({{kIdent, 1}, {kReadArea1, 21}}), BodyAfter::Unchanged);
+    row("reconfigure", "Reconfigurate", Setup::EditedBody, kProgrammed, kColourBlue,
+        writeAll + QByteArray(1, kApply), BodyAfter::Unchanged);
+    // The apply command goes out even though the write failed.
+    row("reconfigure failed verify", "Reconfigurate", Setup::CorruptReadBack, kMismatch,
+        kColourRed, {}, BodyAfter::Unchanged);
+    // The identification job's colour stays; only its text is replaced.
+    row("program other device", "Programm", Setup::OtherDevice,
+        QStringLiteral("Устройство KRX740 не поддерживается"), kColourBlue,
+        QByteArray(1, kIdent), BodyAfter::Unchanged);
+    row("program other version", "Programm", Setup::OtherVersion,
+        QStringLiteral("Версия LT.01.02 не поддерживается"), kColourBlue, QByteArray(1, kIdent),
+        BodyAfter::Unchanged);
+    row("reset refused password", "Reset", Setup::Password, kPasswordRefused, kColourRed,
+        Commands({{kIdent, 1}, {kPassword, 1}}), BodyAfter::Unchanged);
+    // No password on the controller: the defaults go out at once, no countdown.
+    row("factory without password", "FactoryConfig", Setup::EditedBody, kProgrammed,
+        kColourBlue,
+        writeAll + Commands({{kWriteArea4, 1}, {kReadArea4, 1}, {kApply, 1}}),
+        BodyAfter::Default);
+}
+
+void OperationControllerTest::operation_leavesTextFramesAndImage() {
+    QFETCH(QString, action);
+    QFETCH(int, setup);
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+    QFETCH(QByteArray, commands);
+    QFETCH(int, bodyAfter);
+
+    bool countdownShown = false;
+    Rig rig([&](const std::function<bool()>&, QWidget*) {
+        countdownShown = true;
+        return false;
+    });
+    QVERIFY(WaitIdle(rig));
+
+    // The editor starts from a body of its own, neither default nor edited.
+    std::vector<std::uint8_t> editorBody = Bytes(DefaultImage().body());
+    editorBody[3000] = 0x11;
+    std::copy(editorBody.begin(), editorBody.end(), rig.window->image().body().begin());
+    rig.window->loadCurrentSection();
+
+    std::vector<std::uint8_t> controllerBody = EditedBody();
+    sim::SimFaults faults;
+    switch (Setup(setup)) {
+        case Setup::EditedBody:
+            break;
+        case Setup::SameBody:
+            controllerBody = editorBody;
+            break;
+        case Setup::OtherDevice:
+            rig.controller->withDevice([](sim::SimDevice& d) {
+                d.identity().deviceName = "KRX740";
+                return 0;
+            });
+            break;
+        case Setup::OtherVersion:
+            rig.controller->withDevice([](sim::SimDevice& d) {
+                d.identity().softwareVersion = 0x0102;
+                return 0;
+            });
+            break;
+        case Setup::Password:
+            rig.setDevicePassword("4321");
+            break;
+        case Setup::InvalidBody:
+            controllerBody[0] = 0;
+            break;
+        case Setup::SilentRead:
+            faults.reply = sim::ReplyFault::Silence;
+            faults.onlyCommand = kReadArea1;
+            break;
+        case Setup::CorruptReadBack:
+            faults.corruptReadOffset = 100;
+            break;
+    }
+    rig.setArea(1, controllerBody);
+    rig.quiet();
+    rig.controller->setFaults(faults);
+
+    QAction* trigger = rig.window->findChild<QAction*>(action);
+    QVERIFY(trigger);
+    trigger->trigger();
+    rig.controller->setFaults({});
+
+    QCOMPARE(rig.actionText(), text);
+    QCOMPARE(rig.actionColour(), colour);
+    const QByteArray heard = rig.operationCommands();
+    if (!commands.isEmpty()) QCOMPARE(heard, commands);
+    if (action == QLatin1String("Reconfigurate")) QCOMPARE(heard.back(), kApply);
+    if (heard.contains(kApply)) QCOMPARE(rig.label("TMPLabel")->text(), kDataSent);
+    QVERIFY(!countdownShown);
+
+    const std::vector<std::uint8_t> body = Bytes(rig.window->image().body());
+    switch (BodyAfter(bodyAfter)) {
+        case BodyAfter::Unchanged:
+            QCOMPARE(body, editorBody);
+            break;
+        case BodyAfter::Controller:
+            QCOMPARE(body, controllerBody);
+            break;
+        case BodyAfter::Default:
+            QCOMPARE(body, Bytes(DefaultImage().body()));
+            break;
+    }
+    if (Setup(setup) == Setup::InvalidBody) {
+        QCOMPARE(rig.window->statusPanels().text(StatusPanels::kFileName),
+                 QStringLiteral("default.cnt"));
+    }
+
+    // Handed back at once: these paths involve no restart.
+    QVERIFY(rig.idle());
+    QCOMPARE(rig.monitorStarts, 1);
+    QVERIFY(!rig.timer2()->isActive());
+}
+
+void OperationControllerTest::readConf_showsControllerValuesInSectionPanel() {
+    Rig rig;
+    QVERIFY(WaitIdle(rig));
+    rig.setArea(1, EditedBody());
+    rig.window->selectSection(kSectionGeneral);
+    auto* pause = rig.window->findChild<QComboBox*>("ComboBoxCall2CallPauseX10S");
+    QVERIFY(pause);
+    QCOMPARE(pause->currentText(), QStringLiteral("10"));
+
+    rig.actions().ReadConf->trigger();
+
+    // The operation left the section for the root; coming back shows the read value.
+    QCOMPARE(rig.window->currentSectionId(), kSectionRoot);
+    rig.window->selectSection(kSectionGeneral);
+    QCOMPARE(pause->currentText(), QStringLiteral("60"));
+}
+
+void OperationControllerTest::reset_endsThroughTimer2() {
+    Rig rig;
+    QVERIFY(WaitIdle(rig));
+    rig.quiet();
+
+    rig.actions().Reset->trigger();
+
+    QCOMPARE(rig.operationCommands(), Commands({{kIdent, 1}, {kPassword, 1}, {kRestart, 1}}));
+    QCOMPARE(rig.actionText(), kRestartStarted);
+    QVERIFY(rig.timer2()->isActive());
+    QVERIFY(!rig.monitor().isRunning());
+    QVERIFY(rig.allActionsEnabled(false));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), 4000);
+    QCOMPARE(rig.controller->withDevice([](const sim::SimDevice& d) { return d.restartCount(); }),
+             1);
+}
+
+void OperationControllerTest::factoryConfig_cancelledCountdown_writesNothingAndUnlocks() {
+    Rig rig;
+    QVERIFY(WaitIdle(rig));
+    rig.setDevicePassword("4321");
+    const std::vector<std::uint8_t> before = rig.area(1);
+    rig.quiet();
+
+    bool monitorDuringCountdown = false, lockedDuringCountdown = false;
+    QString firstText;
+    ClickInDialogWhenShown<ClearConfigDialog>("ButtonCancel", [&](ClearConfigDialog& dialog) {
+        monitorDuringCountdown = rig.monitor().isRunning();
+        lockedDuringCountdown = rig.allActionsEnabled(false);
+        firstText = dialog.remainingText();
+    });
+
+    rig.actions().FactoryConfig->trigger();
+
+    QVERIFY(monitorDuringCountdown);
+    QVERIFY(lockedDuringCountdown);
+    QCOMPARE(firstText, QStringLiteral("1800 Сек."));
+    QCOMPARE(rig.operationCommands(), Commands({{kIdent, 1}, {kPassword, 1}}));
+    const QByteArray all = [&] {
+        QByteArray codes;
+        for (const Frame& f : rig.controller->requests()) codes.append(char(f.at(1)));
+        return codes;
+    }();
+    QVERIFY(!all.contains(kWriteArea1));
+    QVERIFY(!all.contains(kWriteArea4));
+    QVERIFY(!all.contains(kApply));
+    QCOMPARE(rig.area(1), before);
+    QVERIFY(rig.idle());
+    QCOMPARE(rig.monitorStarts, 1);  // the one started for the countdown
+}
+
+void OperationControllerTest::factoryConfig_monitorLosesController_cancelsCountdown() {
+    Rig rig;
+    QVERIFY(WaitIdle(rig));
+    rig.setDevicePassword("4321");
+    rig.quiet();
+
+    // Once the countdown runs and the monitor has seen the controller, the
+    // controller falls silent.
+    ClickInDialogWhenShown<ClearConfigDialog>(nullptr, [&](ClearConfigDialog&) {
+        auto* cut = new QTimer(qApp);
+        QObject::connect(cut, &QTimer::timeout, cut, [&rig, cut] {
+            if (!rig.monitor().deviceConnected()) return;
+            sim::SimFaults silent;
+            silent.reply = sim::ReplyFault::Silence;
+            rig.controller->setFaults(silent);
+            cut->deleteLater();
+            cut->stop();
+        });
+        cut->start(20);
+    });
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    rig.actions().FactoryConfig->trigger();
+    rig.controller->setFaults({});
+
+    // The countdown itself would run for 30 minutes; a loaded machine may
+    // take several monitor cycles to see the controller gone.
+    QVERIFY2(elapsed.elapsed() < 60000, "the countdown was not cut short");
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    const QByteArray all = [&] {
+        QByteArray codes;
+        for (const Frame& f : rig.controller->requests()) codes.append(char(f.at(1)));
+        return codes;
+    }();
+    QVERIFY(!all.contains(kWriteArea1));
+    QVERIFY(!all.contains(kApply));
+    QVERIFY(rig.allActionsEnabled(true));
+    QVERIFY(rig.monitor().isRunning());
+    QVERIFY(!rig.operations->busy());
+}
+
+void OperationControllerTest::factoryConfig_completedCountdown_writesDefaults() {
+    // The countdown itself is the dialog's business; here it runs to its end,
+    // and the controller, as one in the field does after those 30 minutes,
+    // has forgotten its password.
+    bool watchedController = false;
+    std::function<void()> atCountdownEnd;
+    Rig rig([&](const std::function<bool()>& controllerLost, QWidget*) {
+        // The dialog's first look comes after a second; by then the monitor
+        // started for the countdown has found the controller.
+        QTest::qWait(1000);
+        watchedController = !controllerLost();
+        atCountdownEnd();
+        return true;
+    });
+    QVERIFY(WaitIdle(rig));
+    QTRY_VERIFY(rig.monitor().deviceConnected());
+    rig.setDevicePassword("4321");
+    atCountdownEnd = [&rig] { rig.setDevicePassword(""); };
+    rig.setArea(1, EditedBody());
+    rig.quiet();
+
+    rig.actions().FactoryConfig->trigger();
+
+    QVERIFY(watchedController);
+    // The refused empty password, the countdown (monitor frames: its own
+    // identifications and status reads), then the defaults go out.
+    QByteArray codes;
+    for (const Frame& f : rig.controller->requests()) codes.append(char(f.at(1)));
+    QVERIFY(codes.startsWith(Commands({{kIdent, 1}, {kPassword, 1}})));
+    QVERIFY(codes.endsWith(Commands({{kWriteArea1, 21}, {kReadArea1, 21}, {kWriteArea4, 1},
+                                      {kReadArea4, 1}, {kApply, 1}})));
+    QCOMPARE(rig.area(1), Bytes(DefaultImage().body()));
+    QCOMPARE(rig.area(4), Bytes(DefaultImage().modeMemory()));
+    QCOMPARE(Bytes(rig.window->image().body()), Bytes(DefaultImage().body()));
+    QCOMPARE(rig.actionText(), kProgrammed);
+    QVERIFY(rig.idle());
+}
+
+void OperationControllerTest::closeWhenIdle_duringOperation_closesAfterItEnds() {
+    Rig rig;
+    QVERIFY(WaitIdle(rig));
+    bool asked = false;
+    QObject::connect(rig.progressBar(), &QProgressBar::valueChanged, rig.window.get(), [&] {
+        if (asked || !rig.operations->busy()) return;
+        asked = true;
+        rig.window->closeWhenIdle();  // as on SIGTERM
+    });
+
+    rig.actions().CompareConf->trigger();
+
+    QVERIFY(asked);
+    QTRY_VERIFY(!rig.window->isVisible());
+    QVERIFY(QFile::exists(dir_.filePath("default.cnt")));
+}
+
+QTEST_MAIN(OperationControllerTest)
+#include "tst_operation_controller.moc"
