@@ -1,0 +1,77 @@
+#pragma once
+// The one catalogue of the window's run-time texts: the vocabulary lists and
+// single strings the language file may replace, and the texts of the section
+// tree. The window owns one catalogue and is the only one that substitutes
+// it; rules and pages take their words from it by reference.
+//
+// UTF-8 throughout; texts become Windows-1251 only where bytes are stored or
+// sent.
+
+#include <string>
+#include <vector>
+
+#include "config/section_id.h"
+
+namespace krx {
+
+// The grid's words; the language file may replace them, so every rule takes
+// the words in use.
+struct ScenarioGridWords {
+    std::string header;
+    std::string scenario;
+    std::string cyclic;
+    std::string high;
+    std::string low;
+
+    bool operator==(const ScenarioGridWords&) const = default;
+};
+
+// The three texts of the key table's description line.
+struct KeyTableMessages {
+    std::string alreadyListedPrefix;  // "Ключ с кодом: "
+    std::string alreadyListedSuffix;  // ", уже внесен в таблицу"
+    std::string memoryFull;           // "Вся память использована"
+
+    bool operator==(const KeyTableMessages&) const = default;
+};
+
+// A node of the section tree: its depth and its text.
+struct SectionNodeText {
+    int level = 0;
+    std::string text;
+
+    bool operator==(const SectionNodeText&) const = default;
+};
+
+struct InterfaceTexts {
+    std::vector<std::string> armStates;           // 4: "ОХРАНА" .. "Смена режима"
+    std::vector<std::string> outputNames;         // 7: "Реле 1" .. "Выход 5"
+    std::vector<std::string> outputActions;       // 17: "Нет реакции" .. "сценарий 14"
+    std::vector<std::string> scenarioActions;     // 10: "Нет действия" .. "Управление Выходом 5"
+    std::vector<std::string> indicatorFunctions;  // 8; this model offers entries 4 to 7
+    std::vector<std::string> permissionWords;     // relay "Разрешено", output "Разрешен"
+    std::vector<std::string> sourceListHeadings;  // relay, output
+    std::vector<std::string> gsmStates;           // 12, by GSM state code; the last one for unknown codes
+    std::vector<std::string> transferMessages;    // 20, by the jobs' message index
+    std::string portOpenError;                    // the port dialog's error text
+    std::string portDialogCaption;                // "Выбор COM порта"
+    std::string aboutForVersion;                  // "для версии устройства"
+    std::string aboutCaption;                     // "О программе"
+    ScenarioGridWords scenarioGrid;
+    KeyTableMessages keyTable;
+    std::string armInModeOnOutput;  // "Отображать режим (ОХРАНА/НАБЛЮДЕНИЕ) на выходе "
+    std::vector<SectionNodeText> sectionTree;  // 30 nodes in tree order
+
+    bool operator==(const InterfaceTexts&) const = default;
+};
+
+// The built-in Russian texts: the only place they are written.
+const InterfaceTexts& BuiltInInterfaceTexts();
+
+// The text of a section's tree node; empty for no section.
+const std::string& SectionNodeTextOf(const InterfaceTexts& texts, SectionId section);
+
+// The entry at `index` of `list`, or an empty text when the list lacks it.
+const std::string& TextAt(const std::vector<std::string>& list, int index);
+
+}  // namespace krx
