@@ -1,9 +1,9 @@
 #include "cli/configuration_files.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "config/config_file.h"
+#include "config/durable_file.h"
 #include "config/readable_config.h"
 
 namespace krx::cli {
@@ -45,8 +45,8 @@ LoadedConfiguration ReadAnyConfiguration(const QString& fileName) {
 }
 
 bool WriteWholeFile(const QString& fileName, const QByteArray& bytes) {
-    QSaveFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return WriteFileDurably(QFile::encodeName(fileName).toStdString(),
+                            std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
 }
 
 }  // namespace krx::cli

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <random>
-#include <system_error>
 #include <vector>
 
 #include "config/default_image.h"
+#include "config/durable_file.h"
 #include "config/general_section.h"
 
 namespace krx {
@@ -21,14 +18,6 @@ constexpr std::size_t kHeaderVersionOffset = 29;
 constexpr std::size_t kHeaderVersionSize = 5;
 constexpr std::size_t kBodyVersionOffset = 3;  // the "01.02" of "v.01.02"
 
-std::filesystem::path TempNameBeside(const std::filesystem::path& target) {
-    std::random_device rd;
-    const auto tag = std::to_string(rd()) + std::to_string(rd());
-    auto name = target.filename().string();
-    if (name.empty()) name = "config";
-    return target.parent_path() / ("." + name + "." + tag + ".tmp");
-}
-
 }  // namespace
 
 std::uint8_t ConfigFileChecksum(const std::uint8_t* body, std::size_t size) {
@@ -38,7 +27,6 @@ std::uint8_t ConfigFileChecksum(const std::uint8_t* body, std::size_t size) {
 }
 
 int WriteConfigFile(const ConfigImage& image, const std::string& fileName) {
-    namespace fs = std::filesystem;
     if (fileName.empty()) return kConfigFileCannotOpen;
 
     std::string header(kWriterHeaderTemplate);
@@ -53,30 +41,10 @@ int WriteConfigFile(const ConfigImage& image, const std::string& fileName) {
     }
     const std::uint8_t checksum = ConfigFileChecksum(body.data(), body.size());
 
-    const fs::path target(fileName);
-    const fs::path temp = TempNameBeside(target);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return kConfigFileCannotOpen;
-        out.write(header.data(), static_cast<std::streamsize>(header.size()));
-        out.write(reinterpret_cast<const char*>(body.data()), static_cast<std::streamsize>(body.size()));
-        out.put(static_cast<char>(checksum));
-        out.flush();
-        const bool ok = static_cast<bool>(out);
-        out.close();
-        if (!ok || out.fail()) {
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return kConfigFileCannotOpen;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return kConfigFileCannotOpen;
-    }
-    return kConfigFileOk;
+    std::vector<std::uint8_t> file(header.begin(), header.end());
+    file.insert(file.end(), body.begin(), body.end());
+    file.push_back(checksum);
+    return WriteFileDurably(fileName, file) ? kConfigFileOk : kConfigFileCannotOpen;
 }
 
 int ReadConfigFile(ConfigImage& image, const std::string& fileName) {

@@ -27,9 +27,9 @@ enum ConfigFileResult : int {
 std::uint8_t ConfigFileChecksum(const std::uint8_t* body, std::size_t size);
 
 // Writes the body with the administrative password cleared in the file (the
-// image keeps it). The file is written beside the target under a temporary
-// name and renamed over it only when complete, so a failure never destroys the
-// file it would replace. 0 = written, 1 = failed.
+// image keeps it). The file replaces the target only whole and flushed to the
+// disk (WriteFileDurably): after a failure, a kill or a power cut it is the old
+// file or the new one, never a part. 0 = written, 1 = failed.
 int WriteConfigFile(const ConfigImage& image, const std::string& fileName);
 
 // 0 = body replaced; 1 = cannot open or read; 2 = unknown format, short file

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "config/config_file.h"
+#include "config/durable_file.h"
 
 namespace krx {
 namespace {
@@ -66,8 +67,14 @@ fs::path SaveToHistory(const ConfigImage& image, const fs::path& workingDirector
     if (!IsSerial(serial) || !IsTime(time)) return {};
     const fs::path folder = workingDirectory / kHistoryFolder / serial;
     std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) return {};
+    // A folder made for the first copy must reach the disk with it.
+    if (!fs::exists(folder, error)) {
+        fs::create_directories(folder, error);
+        if (error || !FlushDirectory(folder.parent_path()) || !FlushDirectory(workingDirectory)) return {};
+    }
+    // Each copy has a name of its own, so no later save of the same name
+    // would remove what a killed one left.
+    RemoveLeftoversIn(folder);
     fs::path file = folder / HistoryFileName(time, kind);
     for (int n = 2; fs::exists(file, error); ++n) {
         file = folder / (time + std::string(SuffixOf(kind)) + "-" + std::to_string(n) + ".cnt");

@@ -20,9 +20,13 @@ bool OperationSteps::identifyAndCheck(StatusTarget line) {
         return false;
     }
     host_.showIdentification(ident_);
-    const QString rejection = IdentRejection(DecodeIdentRecord(ident_));
+    const IdentValues values = DecodeIdentRecord(ident_);
+    const QString rejection = IdentRejection(values);
     if (!rejection.isEmpty()) {
-        replaceText(rejection, line);
+        // Another device is said on the window's operation line whatever
+        // line the operation reports on; another version on the operation's
+        // own line.
+        replaceText(rejection, IsSupportedDevice(values.deviceName) ? line : StatusTarget::ActionName);
         return false;
     }
     return true;

@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
 
+#include "config/durable_file.h"
 #include "device/serial_link.h"
 
 namespace krx {
@@ -96,16 +96,7 @@ bool ReadProgramSettings(const QString& path, QString& portName) {
 
 bool WriteProgramSettings(const QString& path, const QString& portName) {
     const auto bytes = EncodeProgramSettings(portName);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size()) !=
-        static_cast<qint64>(bytes.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileDurably(QFile::encodeName(path).toStdString(), bytes);
 }
 
 }  // namespace krx

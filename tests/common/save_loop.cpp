@@ -4,6 +4,9 @@
 //
 // KIND: cnt (a configuration file), working ("default.cnt"), settings
 // ("KRXConfig.cfg"), history (copies in history/<serial>/).
+//
+// After its first whole save it prints "saved" on a line of its own: the
+// test's kills count from then, whatever time the start took.
 
 #include <QString>
 
@@ -41,6 +44,10 @@ int main(int argc, char** argv) {
             SaveToHistory(versions[v], dir, test::kSaveLoopSerial, time, HistoryKind::Read);
         } else {
             return 2;
+        }
+        if (n == 0) {
+            std::fputs("saved\n", stdout);
+            std::fflush(stdout);
         }
     }
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "test_wait.h"
+
 namespace krx::test {
 
 // A program of the build tree, or the one an environment variable names:
@@ -33,7 +35,7 @@ inline QString StartSimulatorProcess(QProcess& simulator, const QStringList& arg
     simulator.setArguments(arguments);
     simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     simulator.start();
-    if (!simulator.waitForStarted(5000) || !simulator.waitForReadyRead(5000)) {
+    if (!simulator.waitForStarted(kEventWaitMs) || !simulator.waitForReadyRead(kEventWaitMs)) {
         why = "krx-sim did not start";
         return {};
     }
@@ -44,9 +46,9 @@ inline QString StartSimulatorProcess(QProcess& simulator, const QStringList& arg
 inline void StopSimulatorProcess(QProcess& simulator) {
     if (simulator.state() == QProcess::NotRunning) return;
     simulator.terminate();
-    if (!simulator.waitForFinished(3000)) {
+    if (!simulator.waitForFinished(kEventWaitMs)) {
         simulator.kill();
-        simulator.waitForFinished(3000);
+        simulator.waitForFinished(kEventWaitMs);
     }
 }
 

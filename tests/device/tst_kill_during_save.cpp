@@ -1,11 +1,11 @@
 // Killed during a save: a process that writes a configuration file,
 // "default.cnt", KRXConfig.cfg or history copies over and over is killed at
-// random moments, 1000 times in all. After every kill the file is one whole
-// version, the old or the new, never empty or cut; a history listing holds
-// only whole copies.
+// random moments after its first whole save, 1000 times in all. After every
+// kill the file is one whole version, the old or the new, never empty or cut;
+// a history listing holds only whole copies; and what a killed save left
+// behind is gone after the next save.
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,6 +14,7 @@
 #include <random>
 
 #include "common/save_loop_contents.h"
+#include "common/test_wait.h"
 #include "config/config_file.h"
 #include "config/config_history.h"
 #include "device/program_settings.h"
@@ -24,14 +25,23 @@ namespace {
 
 constexpr int kKillsPerKind = 250;  // four kinds: 1000 kills in all
 
-// Starts the writer, lets it run for `microseconds`, then kills it outright.
+// Starts the writer, waits for its first whole save, lets it go on saving
+// for `microseconds`, then kills it outright. However long the start takes,
+// the kill strikes while it saves.
 bool RunAndKill(const QString& kind, const QString& dir, int microseconds) {
     QProcess writer;
     writer.start(QStringLiteral(KRX_SAVE_LOOP), {kind, dir});
-    if (!writer.waitForStarted(5000)) return false;
+    if (!writer.waitForStarted(test::kEventWaitMs)) return false;
+    while (!writer.canReadLine()) {
+        if (!writer.waitForReadyRead(test::kEventWaitMs)) {
+            writer.kill();
+            writer.waitForFinished(test::kEventWaitMs);
+            return false;
+        }
+    }
     QThread::usleep(static_cast<unsigned long>(microseconds));
     ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
-    return writer.waitForFinished(5000) && writer.exitStatus() == QProcess::CrashExit;
+    return writer.waitForFinished(test::kEventWaitMs) && writer.exitStatus() == QProcess::CrashExit;
 }
 
 int Version(const ConfigImage& image) {
@@ -41,10 +51,12 @@ int Version(const ConfigImage& image) {
     return -1;
 }
 
-// How many temporary files kills left beside `target`: kills that struck in
-// the middle of a write.
-int Leftovers(const QString& dir, const QString& target) {
-    return int(QDir(dir).entryList(QDir::Files | QDir::Hidden).size()) - (QFile::exists(dir + "/" + target) ? 1 : 0);
+// The files beside `target` in `dir`: temporary files that kills in the
+// middle of a save left.
+QStringList Leftovers(const QString& dir, const QString& target) {
+    QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll(target);
+    return files;
 }
 
 }  // namespace
@@ -74,8 +86,10 @@ void TestKillDuringSave::killed_leavesTheOldOrTheNewFile() {
     if (kind == "settings") QVERIFY(WriteProgramSettings(cfg, test::SaveLoopPortName(0)));
     else QCOMPARE(WriteConfigFile(test::SaveLoopImage(0), cnt.toStdString()), 0);
 
+    const QString target = QFileInfo(kind == "settings" ? cfg : cnt).fileName();
     std::mt19937 random(17);
     int seen[2] = {0, 0};
+    int cutSaves = 0;
     for (int k = 0; k < kKillsPerKind; ++k) {
         QVERIFY(RunAndKill(kind, dir.path(), int(random() % 12000)));
         if (kind == "settings") {
@@ -90,17 +104,36 @@ void TestKillDuringSave::killed_leavesTheOldOrTheNewFile() {
             QVERIFY2(v >= 0, qPrintable(QString("kill %1 left a body of neither version").arg(k)));
             ++seen[v];
         }
+        // Each writer's saves removed what the one killed before it left:
+        // at most the last kill's temporary file is there.
+        const QStringList left = Leftovers(dir.path(), target);
+        QVERIFY2(left.size() <= 1, qPrintable(left.join(", ")));
+        cutSaves += int(left.size());
     }
     // Both versions were seen: the kills struck while the writer was writing.
     QVERIFY(seen[0] > 0 && seen[1] > 0);
-    qInfo("%s: %d kills, old %d, new %d, %d cut writes left a temporary file", qPrintable(kind), kKillsPerKind,
-          seen[0], seen[1], Leftovers(dir.path(), QFileInfo(kind == "settings" ? cfg : cnt).fileName()));
+
+    // One more save, and nothing but the file is left.
+    if (kind == "settings") QVERIFY(WriteProgramSettings(cfg, test::SaveLoopPortName(0)));
+    else QCOMPARE(WriteConfigFile(test::SaveLoopImage(0), cnt.toStdString()), 0);
+    QCOMPARE(Leftovers(dir.path(), target), QStringList());
+    qInfo("%s: %d kills, old %d, new %d, %d cut saves left a temporary file", qPrintable(kind), kKillsPerKind,
+          seen[0], seen[1], cutSaves);
 }
 
 void TestKillDuringSave::killed_historyListsOnlyWholeCopies() {
     QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("history/") + test::kSaveLoopSerial);
     std::mt19937 random(23);
-    for (int k = 0; k < kKillsPerKind; ++k) QVERIFY(RunAndKill("history", dir.path(), int(random() % 12000)));
+    int cutSaves = 0;
+    for (int k = 0; k < kKillsPerKind; ++k) {
+        QVERIFY(RunAndKill("history", dir.path(), int(random() % 12000)));
+        // Every copy has a name of its own; each writer's copies cleared what
+        // the one killed before it left in the folder.
+        const QStringList left = QDir(folder).entryList({".*.tmp"}, QDir::Files | QDir::Hidden);
+        QVERIFY2(left.size() <= 1, qPrintable(left.join(", ")));
+        cutSaves += int(left.size());
+    }
     const std::vector<HistoryEntry> entries = ListHistory(dir.path().toStdString());
     QVERIFY(!entries.empty());
     for (const HistoryEntry& e : entries) {
@@ -108,7 +141,13 @@ void TestKillDuringSave::killed_historyListsOnlyWholeCopies() {
         QVERIFY2(ReadConfigFile(image, e.file.string()) == 0, e.file.string().c_str());
         QVERIFY(Version(image) >= 0);
     }
-    qInfo("history: %d kills, %d whole copies listed", kKillsPerKind, int(entries.size()));
+    // The next copy clears what the last killed one left.
+    QVERIFY(!SaveToHistory(test::SaveLoopImage(0), dir.path().toStdString(), test::kSaveLoopSerial,
+                           "2026-12-12_09-00-00", HistoryKind::Read)
+                 .empty());
+    QCOMPARE(QDir(folder).entryList({".*.tmp"}, QDir::Files | QDir::Hidden), QStringList());
+    qInfo("history: %d kills, %d whole copies listed, %d cut saves left a temporary file", kKillsPerKind,
+          int(entries.size()), cutSaves);
 }
 
 QTEST_GUILESS_MAIN(TestKillDuringSave)

@@ -56,6 +56,8 @@ protected:
         if (g.returnLine) {
             p.setPen(QPen(kReturnColour, 1));
             p.drawLine(*g.returnLine);
+        }
+        if (g.returnLine && g.returnArrow) {
             // A small arrow head at the start of the train.
             const QPointF tip = g.returnLine->p2();
             QPainterPath head;

@@ -294,6 +294,11 @@ void ConfiguratorWindow::showPortDialog() {
     });
 }
 
+bool ConfiguratorWindow::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) return true;
+    return QMainWindow::event(event);
+}
+
 void ConfiguratorWindow::closeEvent(QCloseEvent* event) {
     // A command holds the device from before the monitor is stopped; the
     // port action is disabled while the actions are locked.

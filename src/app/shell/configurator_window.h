@@ -107,6 +107,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Hints are tool-tips: a status tip would take the status bar's place and
+    // hide its four panels.
+    bool event(QEvent* event) override;
 
 private:
     void buildControls();

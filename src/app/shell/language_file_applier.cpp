@@ -469,7 +469,6 @@ void ApplyDerived(const Targets& targets, ConfiguratorWindow& window, const Lang
     for (QToolButton* button : window.findChildren<QToolButton*>()) {
         if (button->objectName().startsWith(QLatin1String("SpeedButton"))) {
             button->setToolTip(QString());
-            button->setStatusTip(QString());
         }
     }
 

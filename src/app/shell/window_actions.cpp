@@ -42,8 +42,8 @@ QAction* MakeAction(QMainWindow& window, const char* name, const QString& captio
                     const QString& hint = {}, const QKeySequence& key = {}) {
     auto* action = new QAction(caption, &window);
     action->setObjectName(name);
+    // A hint is a tool-tip only: the status bar keeps its panels.
     action->setToolTip(hint.isEmpty() ? caption : hint);
-    action->setStatusTip(hint);
     if (!key.isEmpty()) action->setShortcut(key);
     return action;
 }
@@ -62,7 +62,6 @@ void AddToolButton(QToolBar& bar, QAction* action, const char* name, const QStri
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     }
     button->setToolTip(action->toolTip());
-    button->setStatusTip(action->statusTip());
     button->setEnabled(action->isEnabled());
     QObject::connect(button, &QToolButton::clicked, action, &QAction::trigger);
     QObject::connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);

@@ -26,12 +26,13 @@ WaveformGeometry ComputeWaveform(const ScenarioWaveform& waveform, const std::ve
         g.train.push_back({cell.right(), y});
         high = !high;
     }
-    if (waveform.cyclic && startVisible) {
+    if (waveform.cyclic) {
         const QRectF& first = cells.front();
         const QRectF& last = cells[std::size_t(steps - 1)];
         // Below the train, near the bottom of the cells.
         const double y = first.bottom() - first.height() / 10;
         g.returnLine = QLineF(last.right(), y, first.left(), y);
+        g.returnArrow = startVisible;
     }
     return g;
 }

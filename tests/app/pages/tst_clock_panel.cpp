@@ -39,6 +39,8 @@ private slots:
     void craftedImage_loadsAndStoresBackByteForByte();
     void load_showsTheTasks();
     void editedTask_landsInItsBytes();
+    void timeCell_isReadByPosition_data();
+    void timeCell_isReadByPosition();
     void extraList_comesAndGoesWithTheAction();
     void clocks_showTheirTexts();
     void controllerTimeField_reportsEditingAndKeepsTheTypedTime();
@@ -133,6 +135,37 @@ void TestClockPanel::editedTask_landsInItsBytes() {
     QCOMPARE(int(image_.u8(kTask3 + 13)) & 0x0F, 3);  // output 2 of this model's four
     QCOMPARE(int(image_.u8(kTask3 + 14)), 2);
     QCOMPARE(int(image_.u8(2672)), 3);
+}
+
+void TestClockPanel::timeCell_isReadByPosition_data() {
+    QTest::addColumn<int>("cursor");   // where Delete clears a digit of "12:30"; -1: none
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::newRow("whole") << -1 << "12:30" << 12 << 30;
+    // The blank stays where the digit was: the minute is not read as the hour.
+    QTest::newRow("hour's second digit cleared") << 1 << "1-:30" << 1 << 30;
+    QTest::newRow("hour's first digit cleared") << 0 << "-2:30" << 2 << 30;
+    QTest::newRow("minute's first digit cleared") << 3 << "12:-0" << 12 << 0;
+    QTest::newRow("minute's second digit cleared") << 4 << "12:3-" << 12 << 3;
+}
+
+void TestClockPanel::timeCell_isReadByPosition() {
+    QFETCH(int, cursor);
+    QFETCH(QString, shown);
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    panel_->loadSection(kClock, image_);
+    auto* time = Control<QLineEdit>(*panel_, "MaskEditTaskTime2");
+    time->setText(QStringLiteral("12:30"));
+    if (cursor >= 0) {
+        time->setCursorPosition(cursor);
+        QTest::keyClick(time, Qt::Key_Delete);
+    }
+    QCOMPARE(time->displayText(), shown);
+    panel_->storeSection(kClock, image_);
+    QCOMPARE(int(image_.u8(kTask2 + 5)) & 0x1F, hour);
+    QCOMPARE(int(image_.u8(kTask2 + 6)) & 0x3F, minute);
 }
 
 void TestClockPanel::extraList_comesAndGoesWithTheAction() {

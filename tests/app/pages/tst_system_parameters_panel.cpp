@@ -23,6 +23,7 @@ private slots:
     void warning_coversTheFieldsUntilEditingIsAllowed();
     void tail_loadsAndStoresThroughTheControls();
     void buttons_askForTheirOperations();
+    void calibrationCaptions_keepTheirTrailingBlanks();
 };
 
 void TestSystemParametersPanel::warning_coversTheFieldsUntilEditingIsAllowed() {
@@ -61,6 +62,13 @@ void TestSystemParametersPanel::tail_loadsAndStoresThroughTheControls() {
     page.storeSection(sections::kSystemParameters, image);
     QCOMPARE(Control<QLineEdit>(page, "EditCALVAL")->text(), QString("7"));
     QCOMPARE(ImageBytes(image, 5304, 8), QByteArray("\x07\x00\xFE\xFF\xFE\xFF\xFF\xFF", 8));
+}
+
+void TestSystemParametersPanel::calibrationCaptions_keepTheirTrailingBlanks() {
+    // "Каждые " N "секунд, ": the captions read as one sentence around the field.
+    SystemParametersPanel page;
+    QCOMPARE(Control<QLabel>(page, "Label106")->text(), QStringLiteral("Каждые "));
+    QCOMPARE(Control<QLabel>(page, "Label107")->text(), QStringLiteral("секунд, "));
 }
 
 void TestSystemParametersPanel::buttons_askForTheirOperations() {

@@ -129,6 +129,7 @@ private slots:
     void actions_menuCaptionHintKey();
     void actions_toolButtonsFollowTheirAction_data();
     void actions_toolButtonsFollowTheirAction();
+    void hints_neverHideTheStatusBarPanels();
 
     // Section switch
     void switch_leavingRootOrOutputs_storesNothing();
@@ -453,7 +454,8 @@ void TestConfiguratorWindow::actions_menuCaptionHintKey() {
     if (QString(QTest::currentDataTag()) != "close") {
         QCOMPARE(action->objectName(), QString(QTest::currentDataTag()));
     }
-    if (!hint.isEmpty()) QCOMPARE(action->statusTip(), hint);
+    if (!hint.isEmpty()) QCOMPARE(action->toolTip(), hint);
+    QCOMPARE(action->statusTip(), QString());  // a hint never takes the status bar
     QCOMPARE(action->shortcut(), key);
 }
 
@@ -479,7 +481,7 @@ void TestConfiguratorWindow::actions_toolButtonsFollowTheirAction() {
     QVERIFY(act);
     QToolButton* button = nullptr;
     for (QToolButton* b : w<QToolBar>("ToolBar1")->findChildren<QToolButton*>()) {
-        if (b->toolTip() == act->statusTip() && b->isVisible()) button = b;
+        if (b->toolTip() == act->toolTip() && b->isVisible()) button = b;
     }
     QVERIFY2(button, qPrintable(action));
     if (!text.isEmpty()) QCOMPARE(button->text(), text);
@@ -488,6 +490,30 @@ void TestConfiguratorWindow::actions_toolButtonsFollowTheirAction() {
     QVERIFY(!button->isEnabled());
     act->setEnabled(true);
     QVERIFY(button->isEnabled());
+}
+
+void TestConfiguratorWindow::hints_neverHideTheStatusBarPanels() {
+    ConfiguratorWindow& window = makeWindow();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto panelsShown = [&] {
+        for (int i = 0; i < 4; ++i) {
+            if (!window.statusPanels().label(i)->isVisible()) return false;
+        }
+        return window.statusBar()->currentMessage().isEmpty();
+    };
+    QVERIFY(panelsShown());
+    // The pointer over each menu item, as a menu reports it ...
+    for (QAction* action : window.findChildren<QAction*>()) {
+        action->showStatusText(window.menuBar());
+        QVERIFY2(panelsShown(), qPrintable(action->objectName()));
+    }
+    // ... and over each control of the window, tool buttons among them.
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(widget, &enter);
+        QVERIFY2(panelsShown(), qPrintable(widget->objectName()));
+    }
 }
 
 // ---------------------------------------------------------- section switch

@@ -100,6 +100,8 @@ private slots:
     void emptyLine_emptiesItsTarget();
     void armingWord_monitorShowsTheNewWord();
     void englishFile_leavesOnlyTheNamedRussianTexts();
+    void notes_sayWhatTheirPageDoes_data();
+    void notes_sayWhatTheirPageDoes();
 };
 
 void TestLanguageFileApplier::noValidFile_changesNothing_data() {
@@ -370,6 +372,39 @@ QStringList ShownTexts(QWidget* w) {
 }
 
 }  // namespace
+
+void TestLanguageFileApplier::notes_sayWhatTheirPageDoes_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("scenarioNote");  // what the note beside the scenario grid names
+    QTest::addColumn<QStringList>("balanceNote");   // and the note on the balance templates
+    // The grid's words, the count column's 0 and 1, and the step's unit.
+    QTest::newRow("built-in") << false
+                              << QStringList{"«ЦИКЛ»", "«ВЫС»", "«НИЗ»", "число повторений", "0 - бесконечно",
+                                             "1 - один раз", "не циклический", "начальный уровень", "100 мс"}
+                              << QStringList{"Предустановленные шаблоны", "USSD", "восемь символов"};
+    QTest::newRow("English") << true
+                             << QStringList{"LOOP", "HIGH", "LOW", "number of repetitions", "0 repeats for ever",
+                                            "1 plays it once", "not cyclic", "starting level", "100 ms"}
+                             << QStringList{"templates", "USSD", "eight characters"};
+}
+
+void TestLanguageFileApplier::notes_sayWhatTheirPageDoes() {
+    QFETCH(bool, english);
+    QFETCH(QStringList, scenarioNote);
+    QFETCH(QStringList, balanceNote);
+    WorkingDirectory dir;
+    if (english) {
+        QFile file(QStringLiteral(KRX_PROJECT_DIR "/lang/lng-en.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        dir.writeLanguageFile(file.readAll());
+    }
+    Rig rig;
+    QCOMPARE(rig.window->languageLoaded(), english);
+    const QString memo = rig.window->findChild<QLabel*>("Memo2")->text();
+    for (const QString& part : scenarioNote) QVERIFY2(memo.contains(part), qPrintable(part + " / " + memo));
+    const QString balance = rig.window->findChild<QLabel*>("StaticText1")->text();
+    for (const QString& part : balanceNote) QVERIFY2(balance.contains(part), qPrintable(part + " / " + balance));
+}
 
 void TestLanguageFileApplier::englishFile_leavesOnlyTheNamedRussianTexts() {
     QFile english(QStringLiteral(KRX_PROJECT_DIR "/lang/lng-en.txt"));

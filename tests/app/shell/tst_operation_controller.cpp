@@ -140,6 +140,8 @@ private slots:
     void substitutedCatalogue_reachesTreePagesAndJobs();
     void systemParameters_readThenProgram_framesAndEnabling();
     void systemParameters_refusedPassword_sendsNoAreaFrame();
+    void systemParameters_unsupportedController_textsGoWhereTheyBelong_data();
+    void systemParameters_unsupportedController_textsGoWhereTheyBelong();
 
 private:
     QTemporaryDir dir_;
@@ -801,6 +803,57 @@ void OperationControllerTest::systemParameters_refusedPassword_sendsNoAreaFrame(
     QCOMPARE(rig.operationCommands(), Commands({{kIdent, 1}, {kPassword, 1}}));
     QCOMPARE(page->messageLine()->text(), kPasswordRefused);
     QVERIFY(!page->findChild<QPushButton*>("BitBtnProgSysPar")->isEnabled());
+}
+
+void OperationControllerTest::systemParameters_unsupportedController_textsGoWhereTheyBelong_data() {
+    QTest::addColumn<bool>("program");  // else read
+    QTest::addColumn<QString>("deviceName");
+    QTest::addColumn<int>("softwareVersion");
+    QTest::addColumn<QString>("actionName");
+    QTest::addColumn<QString>("pageLine");  // empty: not checked beyond not holding the verdict
+    const QString device = QStringLiteral("Устройство KRX740 не поддерживается");
+    const QString version = QStringLiteral("Версия LT.01.02 не поддерживается");
+    // Another device is the window's matter: its verdict goes to `ActionName`
+    // as for every operation; another version is said on the page.
+    QTest::newRow("read, other device") << false << "KRX740" << 0x0101 << device << QString();
+    QTest::newRow("read, other version") << false << "KRX310" << 0x0102 << QString() << version;
+    QTest::newRow("program, other device") << true << "KRX740" << 0x0101 << device << QString();
+    QTest::newRow("program, other version") << true << "KRX310" << 0x0102 << QString() << version;
+}
+
+void OperationControllerTest::systemParameters_unsupportedController_textsGoWhereTheyBelong() {
+    QFETCH(bool, program);
+    QFETCH(QString, deviceName);
+    QFETCH(int, softwareVersion);
+    QFETCH(QString, actionName);
+    QFETCH(QString, pageLine);
+    Rig rig;
+    QVERIFY(WaitIdle(rig));
+    SystemParametersPanel* page = OpenSystemPage(rig);
+    QVERIFY(page);
+    auto* button = page->findChild<QPushButton*>(program ? "BitBtnProgSysPar" : "BitBtnReadSysPar");
+    if (program) {
+        // Programming is offered once a read has succeeded.
+        rig.quiet();
+        page->findChild<QPushButton*>("BitBtnReadSysPar")->click();
+        QVERIFY(button->isEnabled());
+    }
+    rig.quiet();
+    rig.controller->withDevice([&](sim::SimDevice& d) {
+        d.identity().deviceName = deviceName.toStdString();
+        d.identity().softwareVersion = std::uint16_t(softwareVersion);
+        return 0;
+    });
+    rig.label("ActionName")->clear();
+    page->messageLine()->clear();
+
+    button->click();
+
+    QCOMPARE(rig.operationCommands(), QByteArray(1, kIdent));
+    QCOMPARE(rig.actionText(), actionName);
+    const QString verdict = actionName.isEmpty() ? pageLine : actionName;
+    if (!pageLine.isEmpty()) QCOMPARE(page->messageLine()->text(), pageLine);
+    else QVERIFY(page->messageLine()->text() != verdict);
 }
 
 QTEST_MAIN(OperationControllerTest)

@@ -23,7 +23,8 @@ class TestScenarioWaveform : public QObject {
 private slots:
     void lowStart_threeSteps_alternates();
     void highStart_oneStep_isOneSegment();
-    void cyclic_hasReturnLineOnlyWhenItsStartIsVisible();
+    void cyclic_hasReturnLine_data();
+    void cyclic_hasReturnLine();
     void noSteps_drawsNothing();
 };
 
@@ -34,6 +35,7 @@ void TestScenarioWaveform::lowStart_threeSteps_alternates() {
                                            {180, 25}, {220, 25}};
     QCOMPARE(g.train, expected);
     QVERIFY(!g.returnLine);
+    QVERIFY(!g.returnArrow);
 }
 
 void TestScenarioWaveform::highStart_oneStep_isOneSegment() {
@@ -41,13 +43,30 @@ void TestScenarioWaveform::highStart_oneStep_isOneSegment() {
     QCOMPARE(g.train, (std::vector<QPointF>{{100, 15}, {140, 15}}));
 }
 
-void TestScenarioWaveform::cyclic_hasReturnLineOnlyWhenItsStartIsVisible() {
-    const WaveformGeometry g = ComputeWaveform({true, 2, true}, Cells(), true);
-    QVERIFY(g.returnLine);
+void TestScenarioWaveform::cyclic_hasReturnLine_data() {
+    QTest::addColumn<std::vector<QRectF>>("cells");
+    QTest::addColumn<bool>("startVisible");
+    QTest::addColumn<QLineF>("line");
+    QTest::addColumn<bool>("arrow");
     // From the end of step 2 back to the start of step 1, 2 px above the
-    // cells' bottom.
-    QCOMPARE(*g.returnLine, QLineF(180, 28, 100, 28));
-    QVERIFY(!ComputeWaveform({true, 2, true}, Cells(), false).returnLine);
+    // cells' bottom, with the arrow head at the start.
+    QTest::newRow("start on screen") << Cells() << true << QLineF(180, 28, 100, 28) << true;
+    // Scrolled by 70 px: the first cell starts left of the view. The line
+    // still runs back out of view; only the arrow head is left out.
+    std::vector<QRectF> scrolled = Cells();
+    for (QRectF& cell : scrolled) cell.translate(-70, 0);
+    QTest::newRow("scrolled past the start") << scrolled << false << QLineF(110, 28, 30, 28) << false;
+}
+
+void TestScenarioWaveform::cyclic_hasReturnLine() {
+    QFETCH(std::vector<QRectF>, cells);
+    QFETCH(bool, startVisible);
+    QFETCH(QLineF, line);
+    QFETCH(bool, arrow);
+    const WaveformGeometry g = ComputeWaveform({true, 2, true}, cells, startVisible);
+    QVERIFY(g.returnLine);
+    QCOMPARE(*g.returnLine, line);
+    QCOMPARE(g.returnArrow, arrow);
 }
 
 void TestScenarioWaveform::noSteps_drawsNothing() {
