@@ -31,6 +31,7 @@ void PrintUsage() {
                  "  --system-parameters HEX  the 8 bytes of area 5, e.g. 0102030405060708\n"
                  "  --restart-silence MS   deaf time after a restart (1500)\n"
                  "  --pace                 19200 baud line timing\n"
+                 "  --trace                a line \"request CC\" on stdout for every frame heard\n"
                  "  --fault NAME           fault switch, repeatable:";
     for (const std::string& name : krx::sim::FaultSwitchNames()) {
         std::cerr << ' ' << name;
@@ -70,6 +71,7 @@ std::vector<std::uint8_t> ParseHex(std::string_view text) {
 int main(int argc, char** argv) {
     auto controller = std::make_shared<krx::sim::SimController>();
     krx::sim::SimFaults faults;
+    bool trace = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         const auto value = [&]() -> std::string_view {
@@ -122,6 +124,8 @@ int main(int argc, char** argv) {
             controller->setRestartSilence(std::chrono::milliseconds(number));
         } else if (option == "--pace") {
             faults.linePacing = true;
+        } else if (option == "--trace") {
+            trace = true;
         } else if (option == "--fault") {
             const std::string_view name = value();
             if (!krx::sim::ApplyFaultSwitch(faults, name)) {
@@ -148,6 +152,7 @@ int main(int argc, char** argv) {
     sigaction(SIGINT, &action, nullptr);
 
     std::cout << server.portName().toStdString() << std::endl;  // endl flushes
+    if (trace) server.traceRequests(std::cout);
     server.serve(g_stop);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstring>
 #include <deque>
@@ -83,6 +84,14 @@ void PtyServer::serve(const std::atomic<bool>& stop) {
                 incoming.pop_front();
             }
             const auto reply = controller_->receive(bytes, at);
+            if (trace_) {
+                for (const auto& frame : controller_->requestsFrom(traced_)) {
+                    ++traced_;
+                    char line[16];
+                    std::snprintf(line, sizeof line, "request %02X\n", frame.size() > 1 ? frame[1] : 0);
+                    *trace_ << line << std::flush;
+                }
+            }
             if (!reply.empty()) {
                 if (outgoing.empty()) {
                     txNext = std::max(txNext, at + byteTime);

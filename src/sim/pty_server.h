@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "sim/sim_controller.h"
@@ -27,6 +28,10 @@ public:
     QString portName() const { return portName_; }
     // Serves until `stop` becomes true (checked at least every 50 ms).
     void serve(const std::atomic<bool>& stop);
+    // While serving, writes a line "request CC" (the command code in hex)
+    // to `out` for every frame heard, so that a test in another process can
+    // wait for a transfer to be under way.
+    void traceRequests(std::ostream& out) { trace_ = &out; }
 
 private:
     std::shared_ptr<SimController> controller_;
@@ -35,6 +40,8 @@ private:
     // port open.
     int slave_ = -1;
     QString portName_;
+    std::ostream* trace_ = nullptr;
+    std::size_t traced_ = 0;
 };
 
 }  // namespace krx::sim

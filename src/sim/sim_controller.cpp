@@ -51,6 +51,12 @@ std::vector<std::vector<std::uint8_t>> SimController::requests() const {
     return requests_;
 }
 
+std::vector<std::vector<std::uint8_t>> SimController::requestsFrom(std::size_t first) const {
+    std::lock_guard lock(mutex_);
+    if (first >= requests_.size()) return {};
+    return {requests_.begin() + static_cast<std::ptrdiff_t>(first), requests_.end()};
+}
+
 std::vector<std::string> SimController::refusedRequests() const {
     std::lock_guard lock(mutex_);
     return refused_;

@@ -75,6 +75,8 @@ public:
 
     // Every complete frame heard (sound or not), in order.
     std::vector<std::vector<std::uint8_t>> requests() const;
+    // The frames heard from the `first`-th on (0 after clearRequests()).
+    std::vector<std::vector<std::uint8_t>> requestsFrom(std::size_t first) const;
     // The frames heard that are no request of this controller (a wrong
     // payload for the command, a bad checksum ...), each with why; the
     // controller ignored them. Cleared with the requests.

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/test_wait.h"
 #include "common/sim_process.h"
 #include "config/config_file.h"
 #include "config/default_image.h"
@@ -73,7 +74,7 @@ Run TestKrxctlEndToEnd::krxctl(const QStringList& args, const QString& directory
     p.setProcessEnvironment(environment);
     p.start();
     Run r;
-    if (!p.waitForFinished(60000)) return r;
+    if (!p.waitForFinished(krx::test::kEventWaitMs)) return r;
     r.exitCode = p.exitCode();
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
@@ -95,7 +96,7 @@ void TestKrxctlEndToEnd::readProgramCompare_throughPty() {
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.err, QStringLiteral("Перезагрузка устройства инициированна\n"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(krxctl({"compare", "-p", port_, edited}).exitCode, 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(krxctl({"compare", "-p", port_, edited}).exitCode, 0, krx::test::kEventWaitMs);
     r = krxctl({"compare", "-p", port_, read});
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.err, QStringLiteral("Данные в памяти контроллера отличаются от текущих\n"));
@@ -151,19 +152,28 @@ void TestKrxctlEndToEnd::cablePulled_midTransfer_failsInTime() {
     // A controller of its own, at the real line rate, so the transfer takes seconds.
     QProcess controller;
     QString why;
-    const QString port = test::StartSimulatorProcess(controller, {"--pace", "--restart-silence", "0"}, why);
+    const QString port =
+        test::StartSimulatorProcess(controller, {"--pace", "--restart-silence", "0", "--trace"}, why);
     QVERIFY2(!port.isEmpty(), qPrintable(why));
     QProcess p;
     p.setProgram(BuiltProgram("KRXCTL_PROGRAM", "../src/cli/krxctl"));
     p.setArguments(args << "-p" << port);
     p.setWorkingDirectory(dir.path());
     p.start();
-    QVERIFY(p.waitForStarted(5000));
-    // Pulled in the middle of the blocks: the other end of the terminal closes.
-    QTest::qWait(1500);
+    QVERIFY(p.waitForStarted(krx::test::kEventWaitMs));
+    // Pulled in the middle of the blocks, once the controller has heard three
+    // block frames (writes of area 1, or its reads): the other end of the
+    // terminal closes.
+    int blocks = 0;
+    while (blocks < 3) {
+        if (!controller.canReadLine() && !controller.waitForReadyRead(krx::test::kEventWaitMs)) break;
+        const QByteArray line = controller.readLine().trimmed();
+        if (line == "request 06" || line == "request 07") ++blocks;
+    }
+    QCOMPARE(blocks, 3);
     QCOMPARE(p.state(), QProcess::Running);
     controller.kill();
-    controller.waitForFinished(3000);
+    controller.waitForFinished(krx::test::kEventWaitMs);
     QElapsedTimer clock;
     clock.start();
     // Within the protocol's time-outs: three attempts of at most a few

@@ -7,6 +7,7 @@
 
 #include <QThread>
 
+#include "common/test_wait.h"
 #include "device/status_sink.h"
 
 using namespace krx;
@@ -44,7 +45,7 @@ void StatusSinkTest::reportsFromAnotherThread_arriveInOrder() {
     QSignalSpy status(&sink, &StatusSink::statusChanged);
     ReportFromAnotherThread(sink, 50);
     QVERIFY(seen.isEmpty());  // nothing is emitted on the job's thread
-    QTRY_COMPARE(status.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, krx::test::kEventWaitMs);
     QList<int> expected{-50};
     for (int i = 1; i < 50; ++i) expected.append(i);
     QCOMPARE(seen, expected);
@@ -67,7 +68,7 @@ void StatusSinkTest::receiverLettingEventsIn_doesNotReorderReports() {
         QCoreApplication::processEvents();
     });
     ReportFromAnotherThread(sink, 20);
-    QTRY_COMPARE(seen.size(), 19 + 9);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 19 + 9, krx::test::kEventWaitMs);
     QList<int> expected;
     for (int i = 1; i < 20; ++i) expected.append(i);
     for (int i = 1; i < 10; ++i) expected.append(i);

@@ -15,6 +15,7 @@
 #include <time.h>
 #include <vector>
 
+#include "common/test_wait.h"
 #include "device/serial_link.h"
 #include "device/status_sink.h"
 #include "device/transfer_messages.h"
@@ -406,7 +407,7 @@ void TReadDataTest::blockingWaitForJob_doesNotDeadlock() {
     Bytes buffer(5292);
     auto job = makeJob(TransferJobKind::AreaRead, 1, buffer);
     job->start();
-    QVERIFY(job->wait(QDeadlineTimer(20000)));
+    QVERIFY(job->wait(QDeadlineTimer(krx::test::kEventWaitMs)));
     QCOMPARE(job->result(), 0);
     QVERIFY(recorder_->statuses.empty());  // nothing delivered yet: queued
     QCoreApplication::processEvents();

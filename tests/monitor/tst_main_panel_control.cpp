@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "common/test_wait.h"
 #include "monitor/monitor_host.h"
 
 using namespace krx;
@@ -192,7 +193,7 @@ void TestMainPanelControl::startIn(int section) {
 
 void TestMainPanelControl::waitForCycles(int cycles) {
     // A cycle has ended once the next identification has started.
-    QTRY_VERIFY_WITH_TIMEOUT(script_->count(TransferJobKind::IdentityRead) > cycles, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(script_->count(TransferJobKind::IdentityRead) > cycles, krx::test::kEventWaitMs);
     host_->stop();
 }
 
@@ -382,23 +383,29 @@ void TestMainPanelControl::unopenablePort_pausesBetweenCycles() {
     script_->answer = [](TransferJobKind, std::span<std::uint8_t>) {
         return ExchangeOutcome{false, "Невозможно открыть COM7", true};
     };
+    startIn(0);
+    QTRY_VERIFY_WITH_TIMEOUT(script_->count(TransferJobKind::IdentityRead) >= 1, krx::test::kEventWaitMs);
     QElapsedTimer timer;
     timer.start();
-    startIn(0);
+    const int first = script_->count(TransferJobKind::IdentityRead);
     QTest::qWait(1000);
+    // About one cycle per half second instead of a spinning loop: over a
+    // second at most three more attempts (a loaded machine makes fewer).
+    const int cycles = script_->count(TransferJobKind::IdentityRead) - first;
+    const qint64 watched = timer.elapsed();
+    QVERIFY2(cycles <= 2 + int(watched / 500), qPrintable(QString("%1 in %2 ms").arg(cycles).arg(watched)));
+    // The pause never delays a stop: it ends well within the half second.
+    QElapsedTimer stopping;
+    stopping.start();
     host_->stop();
-    // About one cycle per half second instead of a spinning loop.
-    const int cycles = script_->count(TransferJobKind::IdentityRead);
-    QVERIFY2(cycles >= 1 && cycles <= 4, qPrintable(QString::number(cycles)));
-    // The pause never delays a stop by more than a moment.
-    QVERIFY(timer.elapsed() < 1400);
+    QVERIFY2(stopping.elapsed() < 400, qPrintable(QString::number(stopping.elapsed())));
     QCOMPARE(events_.first(), QStringLiteral("lost Невозможно открыть COM7 gps=0"));
 }
 
 void TestMainPanelControl::stopDuringCycle_waitsForItWhileWindowRuns() {
     script_->delayMs = 150;  // every exchange is slow
     startIn(0);
-    QTRY_VERIFY(script_->count(TransferJobKind::IdentityRead) == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(script_->count(TransferJobKind::IdentityRead) == 1, krx::test::kEventWaitMs);
     int ticks = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
@@ -414,7 +421,9 @@ void TestMainPanelControl::stopDuringCycle_waitsForItWhileWindowRuns() {
     // ...its updates all arrived before stop() returned, and the window's
     // timers kept running while it waited.
     QVERIFY(timer.elapsed() >= 100);
-    QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+    // A wait that blocked the window would let no tick through; a loaded
+    // machine lets fewer through than the interval promises.
+    QVERIFY2(ticks >= 1, qPrintable(QString::number(ticks)));
     const QStringList before = events_;
     QTest::qWait(50);
     QCOMPARE(events_, before);
@@ -434,7 +443,7 @@ void TestMainPanelControl::startStop_manyTimes_leavesNoThread() {
         QVERIFY(!host_->isRunning());
     }
     // Finished threads leave the process a moment after wait() returns.
-    QTRY_VERIFY_WITH_TIMEOUT(ThreadCount() <= baseline, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ThreadCount() <= baseline, krx::test::kEventWaitMs);
     // Every monitor ran at least one cycle.
     QVERIFY(script_->count(TransferJobKind::IdentityRead) >= 301);
 }

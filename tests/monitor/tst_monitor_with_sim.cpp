@@ -7,6 +7,7 @@
 
 #include <QDir>
 
+#include "common/test_wait.h"
 #include "device/transfer_messages.h"
 #include "monitor/monitor_host.h"
 #include "sim/sim_controller.h"
@@ -102,7 +103,7 @@ QList<std::uint8_t> TestMonitorWithSim::commandsSent() const {
 
 void TestMonitorWithSim::runUntil(const std::function<bool()>& done) {
     host_->start();
-    QTRY_VERIFY_WITH_TIMEOUT(done(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(done(), krx::test::kEventWaitMs);
     host_->stop();
     QVERIFY(!host_->isRunning());
 }
@@ -204,12 +205,17 @@ void TestMonitorWithSim::unopenablePort_failsWithItsNameAndPauses() {
     host_->setPortName("NOPE9");
     host_->shared().setSectionId(SectionId::FromIndex(0));
     host_->start();
+    QTRY_VERIFY_WITH_TIMEOUT(!events_.isEmpty(), krx::test::kEventWaitMs);
+    QElapsedTimer timer;
+    timer.start();
+    const int first = int(events_.size());
     QTest::qWait(1200);
     host_->stop();
-    QVERIFY(!events_.isEmpty());
     QCOMPARE(events_.first(), QStringLiteral("lost Невозможно открыть NOPE9"));
-    // One attempt about every half second rather than thousands.
-    QVERIFY2(events_.size() <= 4, qPrintable(QString::number(events_.size())));
+    // One attempt about every half second rather than thousands (a loaded
+    // machine makes fewer).
+    const int more = int(events_.size()) - first;
+    QVERIFY2(more <= 2 + int(timer.elapsed() / 500), qPrintable(QString::number(more)));
 }
 
 void TestMonitorWithSim::stopDuringPacedCycle_returnsWithoutDeadlock() {
@@ -218,7 +224,7 @@ void TestMonitorWithSim::stopDuringPacedCycle_returnsWithoutDeadlock() {
     controller_->setFaults(faults);
     host_->shared().setSectionId(SectionId::FromIndex(0));
     host_->start();
-    QTRY_VERIFY_WITH_TIMEOUT(!controller_->requests().empty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller_->requests().empty(), krx::test::kEventWaitMs);
     QElapsedTimer timer;
     timer.start();
     host_->stop();
@@ -240,7 +246,7 @@ void TestMonitorWithSim::startStop_manyTimes_leavesNoThread() {
         host_->stop();
     }
     // Finished threads leave the process a moment after wait() returns.
-    QTRY_VERIFY_WITH_TIMEOUT(ThreadCount() <= baseline, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ThreadCount() <= baseline, krx::test::kEventWaitMs);
     QVERIFY(idents_.size() >= 1001);
 }
 

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/test_wait.h"
 #include "device/controller_session.h"
 #include "device/serial_link.h"
 #include "device/status_sink.h"
@@ -164,13 +165,19 @@ void PtyEndToEndTest::simulatorGoneMidTransfer_endsWithPortError() {
     QElapsedTimer clock;
     clock.start();
     job.start();
-    QTest::qWait(400);  // a few blocks into the read
+    // A few blocks into the read.
+    const auto blocksHeard = [this] {
+        int n = 0;
+        for (const auto& frame : controller_->requests()) n += frame.size() > 1 && frame[1] == 7 ? 1 : 0;
+        return n;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(blocksHeard() >= 3, krx::test::kEventWaitMs);
     // The other end of the pseudo-terminal goes away, as when krx-sim quits.
     stop_ = true;
     serving_.join();
     server_.reset();
 
-    QVERIFY(job.wait(QDeadlineTimer(10000)));
+    QVERIFY(job.wait(QDeadlineTimer(krx::test::kEventWaitMs)));
     QCoreApplication::processEvents();
     QCOMPARE(job.result(), 1);
     QCOMPARE(texts_.last(), QStringLiteral("Ошибка порта ") + port);

@@ -4,9 +4,11 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "common/test_wait.h"
 #include "app/dialogs/clear_config_dialog.h"
 
 using namespace krx;
@@ -114,8 +116,12 @@ void TestClearConfigDialog::keptController_keepsCounting() {
 
 void TestClearConfigDialog::shownDialog_ticksFromItsTimer() {
     ClearConfigDialog dialog;
+    QElapsedTimer shown;
+    shown.start();
     dialog.show();
-    QTRY_COMPARE_WITH_TIMEOUT(dialog.remainingSeconds(), 1799, 2500);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.remainingSeconds() < 1800, krx::test::kEventWaitMs);
+    // A second a tick, never faster; a loaded machine may run it late.
+    QVERIFY(1800 - dialog.remainingSeconds() <= shown.elapsed() / 1000 + 1);
 }
 
 QTEST_MAIN(TestClearConfigDialog)

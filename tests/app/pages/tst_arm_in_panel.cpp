@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/test_wait.h"
 #include "app/pages/arm_in_panel.h"
 #include "app/widgets/key_grid.h"
 #include "app/widgets/up_down_edit.h"
@@ -192,12 +193,12 @@ void TestArmInPanel::typedKeyCode_isUpperCasedLettersAndDigitsOnly() {
     QTest::keyClicks(editor, "ab-c 1f");
     QTest::keyClick(editor, Qt::Key_Return);
     // The view commits the typed text once the key press has been handled.
-    QTRY_COMPARE(grid()->cellText(1, KeyGrid::kCodeColumn), QString("ABC1F"));
+    QTRY_COMPARE_WITH_TIMEOUT(grid()->cellText(1, KeyGrid::kCodeColumn), QString("ABC1F"), krx::test::kEventWaitMs);
     // The user name keeps its case.
     editor = OpenCellEditor(grid(), 1, KeyGrid::kNameColumn);
     QTest::keyClicks(editor, "Ivan.Petrov");
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(grid()->cellText(1, KeyGrid::kNameColumn), QString("IvanPetrov"));
+    QTRY_COMPARE_WITH_TIMEOUT(grid()->cellText(1, KeyGrid::kNameColumn), QString("IvanPetrov"), krx::test::kEventWaitMs);
 }
 
 void TestArmInPanel::typedCells_takeAtMost16Characters() {
@@ -206,7 +207,7 @@ void TestArmInPanel::typedCells_takeAtMost16Characters() {
     QVERIFY(editor);
     TypeText(editor, "АБВГДЕЖЗИЙКЛМНОПРСТ");
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(grid()->cellText(3, KeyGrid::kNameColumn), QString("АБВГДЕЖЗИЙКЛМНОП"));
+    QTRY_COMPARE_WITH_TIMEOUT(grid()->cellText(3, KeyGrid::kNameColumn), QString("АБВГДЕЖЗИЙКЛМНОП"), krx::test::kEventWaitMs);
     // Column 0 cannot be edited.
     QVERIFY(!(grid()->item(2, 0)->flags() & Qt::ItemIsEditable));
 }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/test_wait.h"
 #include "app/pages/clock_panel.h"
 #include "config/default_image.h"
 #include "support/crafted_sections.h"
@@ -205,11 +206,11 @@ void TestClockPanel::controllerTimeField_reportsEditingAndKeepsTheTypedTime() {
     QVERIFY(QTest::qWaitForWindowActive(panel_.get()));
     auto* field = Control<QLineEdit>(*panel_, "MaskEditContrCurTime");
     field->setFocus();
-    QTRY_VERIFY(field->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), krx::test::kEventWaitMs);
     QCOMPARE(reports, QList<bool>{true});
     field->setText("01.02.27 03:04:05");
     Control<QLineEdit>(*panel_, "MaskEditPCTime")->setFocus();
-    QTRY_VERIFY(!field->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(!field->hasFocus(), krx::test::kEventWaitMs);
     QCOMPARE(reports, (QList<bool>{true, false}));
     QCOMPARE(panel_->pendingControllerTime(), QString("01.02.27 03:04:05"));
 }

@@ -30,6 +30,7 @@
 #include <csignal>
 #include <memory>
 
+#include "common/test_wait.h"
 #include "app/shell/configurator_window.h"
 #include "app/shell/file_commands.h"
 #include "app/live/monitor_wiring.h"
@@ -239,7 +240,7 @@ ConfiguratorWindow& TestConfiguratorWindow::makeWindow(const QStringList& openab
 }
 
 void TestConfiguratorWindow::waitUntilUnlocked() {
-    QTRY_VERIFY_WITH_TIMEOUT(window_->actions().ComPortConfig->isEnabled(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->actions().ComPortConfig->isEnabled(), krx::test::kEventWaitMs);
 }
 
 void TestConfiguratorWindow::attachMonitor() {
@@ -642,10 +643,10 @@ void TestConfiguratorWindow::switch_smallPageAfterLargeOne_doesNotScroll() {
     // One page far taller than this window.
     window.page(SectionId::FromIndex(12))->setMinimumHeight(2000);
     window.selectSection(SectionId::FromIndex(12));
-    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(scroll->verticalScrollBar()->maximum() > 0, krx::test::kEventWaitMs);
     for (SectionId id : {SectionId::FromIndex(2), sections::kOutputs, sections::kGeneral, sections::kController}) {
         window.selectSection(id);
-        QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(scroll->verticalScrollBar()->maximum(), 0, krx::test::kEventWaitMs);
         QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(scroll->widget()->findChildren<SectionPanel*>(Qt::FindDirectChildrenOnly).size() > 1,
                  true);  // the other pages still exist
@@ -730,7 +731,7 @@ void TestConfiguratorWindow::closeWhenIdle_waitsForTheOperationToEnd() {
     QTest::qWait(50);
     QVERIFY(window.isVisible());
     window.UnlockDeviceActions();
-    QTRY_VERIFY(!window.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), krx::test::kEventWaitMs);
     QVERIFY(QFile::exists("default.cnt"));
 }
 
@@ -998,7 +999,7 @@ void TestConfiguratorWindow::monitor_fillsControllerPanelAndStatusBar() {
     });
     makeWindow();
     attachMonitor();
-    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("PanelArmDisarmStatus")->text(), QStringLiteral("ОХРАНА"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("PanelArmDisarmStatus")->text(), QStringLiteral("ОХРАНА"), krx::test::kEventWaitMs);
     QCOMPARE(BackgroundColour(w<QWidget>("PanelArmDisarmStatus")), kColourRed);
     QCOMPARE(w<QLabel>("iDeviceNameLabel")->text(), QStringLiteral("KRX310"));
     QCOMPARE(w<QLabel>("iModificationLabel")->text(), QStringLiteral("LT"));
@@ -1028,7 +1029,7 @@ void TestConfiguratorWindow::monitor_fillsControllerPanelAndStatusBar() {
     // A change on the controller shows in a later cycle.
     controller_->withDevice([](sim::SimDevice& d) { d.live().gsmState = 200; });
     QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("LabelGSMState")->text(),
-                              QStringLiteral("Неизвестное состояние GSM модуля"), 10000);
+                              QStringLiteral("Неизвестное состояние GSM модуля"), krx::test::kEventWaitMs);
 }
 
 void TestConfiguratorWindow::monitor_powerPage_showsBatteryMainsAndTheirFailure() {
@@ -1040,9 +1041,9 @@ void TestConfiguratorWindow::monitor_powerPage_showsBatteryMainsAndTheirFailure(
     attachMonitor();
     window_->selectSection(sections::kPower);
     const QChar point = QLocale::system().decimalPoint().at(0);
-    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("Label17")->text(), QStringLiteral("77%"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("Label17")->text(), QStringLiteral("77%"), krx::test::kEventWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("LabelMainPower")->text(),
-                              QStringLiteral("13") + point + QStringLiteral("1 В"), 5000);
+                              QStringLiteral("13") + point + QStringLiteral("1 В"), krx::test::kEventWaitMs);
     QCOMPARE(w<QProgressBar>("ProgressBarBatCharge")->value(), 77);
     QCOMPARE(w<QProgressBar>("ProgressBarMainPower")->value(), 131);
 
@@ -1052,11 +1053,11 @@ void TestConfiguratorWindow::monitor_powerPage_showsBatteryMainsAndTheirFailure(
     faults.reply = sim::ReplyFault::Silence;
     faults.onlyCommand = 12;
     controller_->setFaults(faults);
-    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("Label17")->text(), QStringLiteral("0%"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("Label17")->text(), QStringLiteral("0%"), krx::test::kEventWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("LabelMainPower")->text(),
-                              QStringLiteral("0") + point + QStringLiteral("0 В"), 5000);
+                              QStringLiteral("0") + point + QStringLiteral("0 В"), krx::test::kEventWaitMs);
     QCOMPARE(w<QLabel>("LabelBatMsg")->text(), QStringLiteral("\nАккумулятор подключен"));
-    QTRY_COMPARE_WITH_TIMEOUT(panel(StatusPanels::kMessage), QStringLiteral("Нет ответа от устройства"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(StatusPanels::kMessage), QStringLiteral("Нет ответа от устройства"), krx::test::kEventWaitMs);
 }
 
 void TestConfiguratorWindow::monitor_clockPage_showsBothClocksAndLeavesATypedTime() {
@@ -1069,18 +1070,17 @@ void TestConfiguratorWindow::monitor_clockPage_showsBothClocksAndLeavesATypedTim
     window_->selectSection(sections::kClock);
     auto* pc = w<QLineEdit>("MaskEditPCTime");
     auto* controller = w<QLineEdit>("MaskEditContrCurTime");
-    QTRY_VERIFY_WITH_TIMEOUT(controller->text().startsWith("04.03.26 05:0"), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(pc->text().startsWith(QDateTime::currentDateTime().toString("dd.MM.yy")),
-                             5000);
+    QTRY_VERIFY_WITH_TIMEOUT(controller->text().startsWith("04.03.26 05:0"), krx::test::kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(pc->text().startsWith(QDateTime::currentDateTime().toString("dd.MM.yy")), krx::test::kEventWaitMs);
 
     // Typed into while it has the focus: the monitor leaves the field alone,
     // the computer's clock goes on.
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     controller->setFocus();
-    QTRY_VERIFY(controller->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(controller->hasFocus(), krx::test::kEventWaitMs);
     controller->setText("01.01.30 00:00:00");
     const QString pcBefore = pc->text();
-    QTRY_VERIFY_WITH_TIMEOUT(pc->text() != pcBefore, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(pc->text() != pcBefore, krx::test::kEventWaitMs);
     // Nor does it read the controller's clock meanwhile: no status request
     // after the one that may have been on its way.
     const auto statusReads = [this] {
@@ -1097,17 +1097,17 @@ void TestConfiguratorWindow::monitor_clockPage_showsBothClocksAndLeavesATypedTim
 void TestConfiguratorWindow::monitor_controllerGone_showsPlaceholdersAndNc() {
     makeWindow();
     attachMonitor();
-    QTRY_COMPARE_WITH_TIMEOUT(panel(StatusPanels::kVersion), QStringLiteral("LT.01.01"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(StatusPanels::kVersion), QStringLiteral("LT.01.01"), krx::test::kEventWaitMs);
     sim::SimFaults faults;
     faults.reply = sim::ReplyFault::Silence;
     controller_->setFaults(faults);
-    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("iDeviceNameLabel")->text(), QStringLiteral("--------"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(panel(StatusPanels::kLink), QStringLiteral("NC"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("iDeviceNameLabel")->text(), QStringLiteral("--------"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(StatusPanels::kLink), QStringLiteral("NC"), krx::test::kEventWaitMs);
     QCOMPARE(panel(StatusPanels::kVersion), QStringLiteral("--------.--.--"));
     QCOMPARE(w<QLabel>("iSoftVerLabel")->text(), QStringLiteral("--.--"));
     QCOMPARE(w<QLabel>("iGSMIMEILabel")->text(), QStringLiteral("---------------"));
     QCOMPARE(w<QLabel>("ActionName")->text(), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(panel(StatusPanels::kMessage), QStringLiteral("Нет ответа от устройства"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(StatusPanels::kMessage), QStringLiteral("Нет ответа от устройства"), krx::test::kEventWaitMs);
 }
 
 void TestConfiguratorWindow::monitor_unsupported_data() {
@@ -1132,7 +1132,7 @@ void TestConfiguratorWindow::monitor_unsupported() {
     });
     makeWindow();
     attachMonitor();
-    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("ActionName")->text(), message, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("ActionName")->text(), message, krx::test::kEventWaitMs);
     QCOMPARE(TextColour(w<QWidget>("ActionName")), kColourRed);
     QCOMPARE(w<QLabel>("iDeviceNameLabel")->text(), device);
     QCOMPARE(panel(StatusPanels::kVersion), version);
@@ -1180,7 +1180,7 @@ void TestConfiguratorWindow::process_terminationSignal_closesThroughClosePathWit
     env.insert("TMPDIR", dir_->path());  // its own single-instance lock
     process.setProcessEnvironment(env);
     process.start(program, {"--port", "ttyKRXnowhere"});
-    QVERIFY(process.waitForStarted(5000));
+    QVERIFY(process.waitForStarted(krx::test::kEventWaitMs));
     // Ready once it catches the signal (a close before Timer2 is only put off).
     const auto catches = [&] {
         QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
@@ -1192,10 +1192,10 @@ void TestConfiguratorWindow::process_terminationSignal_closesThroughClosePathWit
         }
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(catches(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(catches(), krx::test::kEventWaitMs);
     QCOMPARE(process.state(), QProcess::Running);
     ::kill(pid_t(process.processId()), signal);
-    QVERIFY(process.waitForFinished(10000));
+    QVERIFY(process.waitForFinished(krx::test::kEventWaitMs));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(QFileInfo(QDir(dir_->path()).filePath("default.cnt")).size(), qint64(5328));

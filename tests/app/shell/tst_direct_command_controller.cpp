@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "common/test_wait.h"
 #include "app/pages/clock_panel.h"
 #include "app/shell/direct_command_controller.h"
 #include "app/shell/status_panels.h"
@@ -68,7 +69,7 @@ void TypeControllerTime(const Rig& rig, const QString& text) {
     auto* field = rig.window->findChild<QLineEdit*>("MaskEditContrCurTime");
     QVERIFY(field);
     field->setFocus();
-    QTRY_VERIFY(field->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), krx::test::kEventWaitMs);
     field->selectAll();
     QTest::keyClicks(field, text);
     // Pressing the mouse on the button takes the focus first.
@@ -156,7 +157,7 @@ void DirectCommandControllerTest::switchOn_framesStatusBarAndLitAtTheNextCycle()
     QCOMPARE(LastCommandFrame(rig), (Frame{0x05, 0x14, 0x03, 0x00, 0x02, 0x01, 0x01, 0xEB}));
     QCOMPARE(rig.window->statusPanels().text(StatusPanels::kMessage), QStringLiteral("Данные переданы"));
     // The monitor runs again and shows the output on.
-    QTRY_COMPARE_WITH_TIMEOUT(BackgroundColour(lamp), kColourLime, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(BackgroundColour(lamp), kColourLime, krx::test::kEventWaitMs);
 }
 
 void DirectCommandControllerTest::runScenario_takesBothLists() {

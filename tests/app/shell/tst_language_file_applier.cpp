@@ -24,6 +24,7 @@
 #include <memory>
 #include <set>
 
+#include "common/test_wait.h"
 #include "app/shell/status_panels.h"
 #include "support/fake_window_services.h"
 #include "support/sim_window_rig.h"
@@ -331,11 +332,10 @@ void TestLanguageFileApplier::armingWord_monitorShowsTheNewWord() {
     QCOMPARE(TextOf(rig.window->findChild<QPushButton*>("Button18")), QStringLiteral("Armed"));
     QCOMPARE(TextOf(rig.window->findChild<QPushButton*>("Button23")), QStringLiteral("Armed"));
     QCOMPARE(QString::fromStdString(rig.window->texts().armStates.at(0)), QStringLiteral("Armed"));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.label("PanelArmDisarmStatus")->text(), QStringLiteral("Armed"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.label("PanelArmDisarmStatus")->text(), QStringLiteral("Armed"), krx::test::kEventWaitMs);
     // The status bar speaks the file's transfer messages too: "Версия
     // устройства считана" is line 399.
-    QTRY_COMPARE_WITH_TIMEOUT(rig.window->statusPanels().text(StatusPanels::kMessage), QStringLiteral("L399"),
-                              10000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.window->statusPanels().text(StatusPanels::kMessage), QStringLiteral("L399"), krx::test::kEventWaitMs);
 }
 
 namespace {
@@ -415,7 +415,7 @@ void TestLanguageFileApplier::englishFile_leavesOnlyTheNamedRussianTexts() {
     ConfiguratorWindow& w = *rig.window;
     QVERIFY(w.languageLoaded());
     // Wait for the monitor's first reading, so the live texts are shown too.
-    QTRY_VERIFY_WITH_TIMEOUT(!rig.label("iDeviceNameLabel")->text().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.label("iDeviceNameLabel")->text().isEmpty(), krx::test::kEventWaitMs);
 
     // Texts no line of the file covers; they keep their built-in Russian.
     const std::set<QString> allowed = {

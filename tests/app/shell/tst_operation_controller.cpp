@@ -21,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/test_wait.h"
 #include "common/test_bytes.h"
 #include "app/dialogs/clear_config_dialog.h"
 #include "app/shell/configurator_assembly.h"
@@ -235,11 +236,11 @@ void OperationControllerTest::programm_endsThroughTimer2_unlockedWithMonitor() {
     QVERIFY(rig.allActionsEnabled(false));
     QVERIFY(!rig.monitor().isRunning());
 
-    QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), krx::test::kEventWaitMs);
     QCOMPARE(rig.monitorStarts, 1);
     QCOMPARE(finished.count(), 1);
     // The monitor finds the rebooted controller again.
-    QTRY_COMPARE_WITH_TIMEOUT(rig.label("iDeviceNameLabel")->text(), QStringLiteral("KRX310"), 4000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.label("iDeviceNameLabel")->text(), QStringLiteral("KRX310"), krx::test::kEventWaitMs);
     // And the next operation runs.
     rig.quiet();
     rig.actions().CompareConf->trigger();
@@ -262,7 +263,7 @@ void OperationControllerTest::programm_withClearSaveAreaTicked_writesModeMemoryB
                        {kWriteArea4, 1}, {kReadArea4, 1}, {kRestart, 1}}));
     QCOMPARE(rig.area(4), ToVector(DefaultImage().modeMemory()));
     QCOMPARE(ToVector(rig.window->image().modeMemory()), ToVector(DefaultImage().modeMemory()));
-    QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), krx::test::kEventWaitMs);
 }
 
 namespace {
@@ -456,7 +457,7 @@ void OperationControllerTest::readAndProgram_keepCopiesInTheHistory() {
         rig.actions().ReadConf->trigger();
         QVERIFY(WaitIdle(rig));
         rig.actions().Programm->trigger();
-        QVERIFY(WaitIdle(rig, 10000));
+        QVERIFY(WaitIdle(rig));
         rig.actions().CompareConf->trigger();  // compares keep nothing
         QVERIFY(WaitIdle(rig));
     }
@@ -486,7 +487,7 @@ void OperationControllerTest::reset_endsThroughTimer2() {
     QVERIFY(rig.timer2()->isActive());
     QVERIFY(!rig.monitor().isRunning());
     QVERIFY(rig.allActionsEnabled(false));
-    QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), krx::test::kEventWaitMs);
     QCOMPARE(rig.controller->withDevice([](const sim::SimDevice& d) { return d.restartCount(); }),
              1);
 }
@@ -574,15 +575,16 @@ void OperationControllerTest::factoryConfig_completedCountdown_writesDefaults() 
     bool watchedController = false;
     std::function<void()> atCountdownEnd;
     Rig rig([&](const std::function<bool()>& controllerLost, QWidget*) {
-        // The dialog's first look comes after a second; by then the monitor
-        // started for the countdown has found the controller.
-        QTest::qWait(1000);
+        // The countdown watches the monitor started for it: it finds the
+        // controller, however long a loaded machine takes to start it.
+        QDeadlineTimer deadline(krx::test::kEventWaitMs);
+        while (controllerLost() && !deadline.hasExpired()) QTest::qWait(20);
         watchedController = !controllerLost();
         atCountdownEnd();
         return true;
     });
     QVERIFY(WaitIdle(rig));
-    QTRY_VERIFY(rig.monitor().deviceConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.monitor().deviceConnected(), krx::test::kEventWaitMs);
     rig.setDevicePassword("4321");
     atCountdownEnd = [&rig] { rig.setDevicePassword(""); };
     rig.setArea(1, EditedBody());
@@ -618,7 +620,7 @@ void OperationControllerTest::closeWhenIdle_duringOperation_closesAfterItEnds() 
     rig.actions().CompareConf->trigger();
 
     QVERIFY(asked);
-    QTRY_VERIFY(!rig.window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), krx::test::kEventWaitMs);
     QVERIFY(QFile::exists(dir_.filePath("default.cnt")));
 }
 
@@ -656,7 +658,7 @@ void OperationControllerTest::closeRequest_whileTheMonitorIsStopped_waitsForTheO
     QVERIFY2(openWhenItEnded, "the window closed in the middle of the operation");
     QVERIFY(rig.operations->lastOutcome().started);
     QVERIFY(!rig.operations->lastOutcome().message.isEmpty());
-    QTRY_VERIFY(!rig.window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), krx::test::kEventWaitMs);
     QVERIFY(QFile::exists(dir_.filePath("default.cnt")));
 }
 
@@ -778,7 +780,7 @@ void OperationControllerTest::systemParameters_readThenProgram_framesAndEnabling
     QCOMPARE(page->findChild<QLineEdit*>("EditCALVAL")->text(), QStringLiteral("300"));
     QCOMPARE(page->messageLine()->text(), QStringLiteral("Данные считаны"));
     QCOMPARE(rig.window->currentSectionId(), sections::kSystemParameters);  // the page stays
-    QTRY_VERIFY(rig.idle() || rig.monitor().isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.idle() || rig.monitor().isRunning(), krx::test::kEventWaitMs);
     QVERIFY(!rig.actions().Programm->isEnabled());
 
     // CALVAL 200000 programs the field's maximum, 131071; the other bits of

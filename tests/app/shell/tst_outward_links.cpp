@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "common/test_wait.h"
 #include "app/dialogs/about_box.h"
 #include "app/pages/controller_panel.h"
 #include "app/shell/outward_links.h"
@@ -80,7 +81,7 @@ void TestOutwardLinks::supportButton_beforeAndAfterIdentification() {
     button->click();
     QCOMPARE(Dialogs(rig).links, QStringList{"mailto:support@example.com?subject=" + kFallback});
 
-    QTRY_COMPARE_WITH_TIMEOUT(rig.label("iGSMIMEILabel")->text(), QStringLiteral("356938035643809"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.label("iGSMIMEILabel")->text(), QStringLiteral("356938035643809"), krx::test::kEventWaitMs);
     button->click();
     QCOMPARE(Dialogs(rig).links.size(), 2);
     const QString link = Dialogs(rig).links.last();

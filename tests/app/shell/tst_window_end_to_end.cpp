@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include "common/test_wait.h"
 #include "common/sim_process.h"
 #include "app/shell/configurator_assembly.h"
 #include "app/shell/configurator_window.h"
@@ -100,8 +101,8 @@ void WindowEndToEndTest::readEditProgramRead_bringsTheEditBackThroughPty() {
     };
 
     // Start-up: the monitor finds the controller on the terminal.
-    QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(deviceName->text(), QStringLiteral("KRX310"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceName->text(), QStringLiteral("KRX310"), krx::test::kEventWaitMs);
 
     actions.ReadConf->trigger();
     QCOMPARE(actionName->text(), kDataRead);
@@ -116,8 +117,8 @@ void WindowEndToEndTest::readEditProgramRead_bringsTheEditBackThroughPty() {
     QCOMPARE(actionName->text(), kRestartStarted);
     QCOMPARE(window.image().body()[kPauseByte] & 0x07, 4);
     QVERIFY(!idle());
-    QTRY_VERIFY_WITH_TIMEOUT(idle(), 6000);
-    QTRY_COMPARE_WITH_TIMEOUT(deviceName->text(), QStringLiteral("KRX310"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceName->text(), QStringLiteral("KRX310"), krx::test::kEventWaitMs);
 
     // Undo the edit in the editor only; the controller keeps "40".
     window.selectSection(sections::kGeneral);
@@ -145,24 +146,25 @@ void WindowEndToEndTest::switchRelay_simulatorOutputLitAtTheNextCycle() {
     auto* off = window.findChild<QPushButton*>("Button5");
     auto* lamp = window.findChild<QWidget*>("PanelOut1");
     QVERIFY(deviceName && on && off && lamp);
-    QTRY_COMPARE_WITH_TIMEOUT(deviceName->text(), QStringLiteral("KRX310"), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(BackgroundColour(lamp), kColourGreen, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceName->text(), QStringLiteral("KRX310"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(BackgroundColour(lamp), kColourGreen, krx::test::kEventWaitMs);
 
     // The lamp shows the simulator's status record: it lights only if the
     // command changed the simulator's output.
     on->click();
     QCOMPARE(window.statusPanels().text(StatusPanels::kMessage), QStringLiteral("Данные переданы"));
-    QTRY_COMPARE_WITH_TIMEOUT(BackgroundColour(lamp), kColourLime, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(BackgroundColour(lamp), kColourLime, krx::test::kEventWaitMs);
 
     off->click();
-    QTRY_COMPARE_WITH_TIMEOUT(BackgroundColour(lamp), kColourGreen, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(BackgroundColour(lamp), kColourGreen, krx::test::kEventWaitMs);
 }
 
 void WindowEndToEndTest::cablePulled_duringProgrammingAndMonitoring_windowStaysUsable() {
     // A controller of its own at the real line rate: programming takes seconds.
     QProcess controller;
     QString why;
-    const QString port = test::StartSimulatorProcess(controller, {"--pace", "--restart-silence", "0"}, why);
+    const QString port =
+        test::StartSimulatorProcess(controller, {"--pace", "--restart-silence", "0", "--trace"}, why);
     QVERIFY2(!port.isEmpty(), qPrintable(why));
     Configurator configurator = WindowOnPort(port);
     ConfiguratorWindow& window = *configurator.window;
@@ -174,12 +176,18 @@ void WindowEndToEndTest::cablePulled_duringProgrammingAndMonitoring_windowStaysU
         return actions.Programm->isEnabled() && configurator.monitor->host().isRunning() &&
                !configurator.operations->busy() && window.sectionTree().isEnabled();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(deviceName->text(), QStringLiteral("KRX310"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceName->text(), QStringLiteral("KRX310"), krx::test::kEventWaitMs);
     const QString shownName = deviceName->text();
 
-    // Pulled during programming: a red failure text, and the window handed back.
-    QTimer::singleShot(1500, &controller, [&controller] { controller.kill(); });
+    // Pulled during programming, once the controller has heard three block
+    // writes: a red failure text, and the window handed back.
+    int blocks = 0;
+    connect(&controller, &QProcess::readyReadStandardOutput, &controller, [&controller, &blocks] {
+        while (controller.canReadLine()) {
+            if (controller.readLine().trimmed() == "request 06" && ++blocks == 3) controller.kill();
+        }
+    });
     QElapsedTimer clock;
     clock.start();
     actions.Programm->trigger();
@@ -187,10 +195,11 @@ void WindowEndToEndTest::cablePulled_duringProgrammingAndMonitoring_windowStaysU
     QVERIFY2(ms < 15000, qPrintable(QString("programming took %1 ms").arg(ms)));
     QCOMPARE(TextColour(actionName), kColourRed);
     QVERIFY2(actionName->text() != kRestartStarted, qPrintable(actionName->text()));
-    QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000);
-    controller.waitForFinished(3000);
+    QCOMPARE(blocks, 3);
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), krx::test::kEventWaitMs);
+    controller.waitForFinished(krx::test::kEventWaitMs);
     // Monitoring with nobody on the line: the identification goes, the window stays usable.
-    QTRY_VERIFY_WITH_TIMEOUT(deviceName->text() != shownName, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(deviceName->text() != shownName, krx::test::kEventWaitMs);
     QVERIFY(idle());
 
     // The controller back on its port: the monitor finds it again.
@@ -198,16 +207,16 @@ void WindowEndToEndTest::cablePulled_duringProgrammingAndMonitoring_windowStaysU
     const QString again = test::StartSimulatorProcess(back, {"--restart-silence", "0"}, why);
     QVERIFY2(!again.isEmpty(), qPrintable(why));
     if (again != port) window.port().setPortName(again);  // another terminal: chosen again, as a technician would
-    QTRY_COMPARE_WITH_TIMEOUT(deviceName->text(), shownName, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceName->text(), shownName, krx::test::kEventWaitMs);
 
     // Pulled again while only the monitor runs.
     back.kill();
-    back.waitForFinished(3000);
-    QTRY_VERIFY_WITH_TIMEOUT(deviceName->text() != shownName, 10000);
+    back.waitForFinished(krx::test::kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(deviceName->text() != shownName, krx::test::kEventWaitMs);
     QVERIFY(idle());
     actions.CompareConf->trigger();  // a command still runs and fails red
     QCOMPARE(TextColour(actionName), kColourRed);
-    QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), krx::test::kEventWaitMs);
 }
 
 QTEST_MAIN(WindowEndToEndTest)

@@ -21,6 +21,7 @@
 
 #include <memory>
 
+#include "common/test_wait.h"
 #include "common/fault_cases.h"
 #include "common/test_bytes.h"
 #include "app/pages/system_parameters_panel.h"
@@ -134,7 +135,7 @@ void WindowFaultMatrixTest::everyOperationUnderEveryFault_handsTheWindowBack() {
     // starts (away from the system-parameter page, whose buttons alone drive
     // the device).
     rig.window->selectSection(sections::kGeneral);
-    QVERIFY(krx::test::WaitIdle(rig, 10000));
+    QVERIFY(krx::test::WaitIdle(rig));
     rig.window->selectSection(OnSystemPage(op) ? sections::kSystemParameters
                               : op == FaultOp::Clock ? sections::kClock
                                                      : sections::kGeneral);
@@ -176,7 +177,7 @@ void WindowFaultMatrixTest::everyOperationUnderEveryFault_handsTheWindowBack() {
     // Faults off once the operation has returned, so the monitor that comes
     // back finds the controller.
     rig.controller->setFaults({});
-    QVERIFY2(waitHandedBack(op, 8000), "the window was not handed back");
+    QVERIFY2(waitHandedBack(op, krx::test::kEventWaitMs), "the window was not handed back");
     const qint64 ms = clock.elapsed();
     QVERIFY2(ms < 20000, qPrintable(QString("took %1 ms").arg(ms)));
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/test_wait.h"
 #include "app/live/monitor_wiring.h"
 #include "app/pages/section_panel.h"
 #include "app/shell/configurator_assembly.h"
@@ -93,6 +94,6 @@ struct Rig {
 };
 
 // Waits until the window is handed back (idle()).
-bool WaitIdle(const Rig& rig, int ms = 5000);
+bool WaitIdle(const Rig& rig, int ms = kEventWaitMs);
 
 }  // namespace krx::test
