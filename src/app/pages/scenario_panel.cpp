@@ -46,8 +46,7 @@ protected:
         }
         // The start of the train is on screen unless the grid is scrolled
         // past the first duration column.
-        const bool startVisible = table->columnViewportPosition(kFirstDurationColumn) >=
-                                  table->columnViewportPosition(0) + table->columnWidth(0) - 1;
+        const bool startVisible = table->columnViewportPosition(kFirstDurationColumn) >= 0;
         const WaveformGeometry g = ComputeWaveform(wave, cells, startVisible);
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -124,10 +123,13 @@ ScenarioPanel::ScenarioPanel(QWidget* parent)
     t->setRowHeight(0, kHeaderRowHeight);
     for (int c = 1; c < kScenarioGridColumns; ++c) t->setColumnWidth(c, c < kFirstDurationColumn ? 46 : 52);
     waveform_ = new Waveform(*this, t->viewport());
+    waveform_->setObjectName(QStringLiteral("ScenarioWaveform"));
     connect(t, &QTableWidget::cellChanged, this, &ScenarioPanel::onCellChanged);
     connect(t, &QTableWidget::cellDoubleClicked, this, &ScenarioPanel::onDoubleClicked);
+    // A scroll moves the viewport's children with its contents: the picture
+    // is put back over the whole viewport, where the cells' rectangles are.
     const auto redraw = [this] {
-        waveform_->resize(ui_->StringGrid2->viewport()->size());
+        waveform_->setGeometry(ui_->StringGrid2->viewport()->rect());
         waveform_->update();
     };
     connect(t, &QTableWidget::currentCellChanged, this, redraw);
@@ -144,7 +146,7 @@ void ScenarioPanel::applyTexts(const InterfaceTexts& texts) { texts_ = &texts; }
 
 void ScenarioPanel::adaptToModel(SectionId section) {
     Q_UNUSED(section);
-    waveform_->resize(ui_->StringGrid2->viewport()->size());
+    waveform_->setGeometry(ui_->StringGrid2->viewport()->rect());
 }
 
 ScenarioGrid ScenarioPanel::grid() const {

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
@@ -38,6 +39,7 @@ private slots:
     void edits_landInTheirWords();
     void countOfOne_clearsTheCyclicMark();
     void onlyDurationsAndACyclicCountTakeTyping();
+    void waveform_staysOverItsCellsWhenTheGridScrolls();
 
 private:
     void setCell(int row, int column, const QString& text) {
@@ -160,5 +162,32 @@ void TestScenarioPanel::onlyDurationsAndACyclicCountTakeTyping() {
     QCOMPARE(duration->validator()->validate(five, pos), QValidator::Acceptable);
 }
 
+void TestScenarioPanel::waveform_staysOverItsCellsWhenTheGridScrolls() {
+    // Scenario 3 by default: high 5, low 5, high 10, low 10 over columns 4..7.
+    panel_->resize(500, 600);
+    QTableWidget* grid = panel_->table();
+    grid->setCurrentCell(3, 4);
+    QScrollBar* bar = grid->horizontalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(1);
+    QVERIFY(grid->columnViewportPosition(0) < 0);
+    QWidget* picture = grid->viewport()->findChild<QWidget*>("ScenarioWaveform");
+    QVERIFY(picture);
+    QCOMPARE(picture->geometry(), grid->viewport()->rect());
+    // The last step, low, is drawn over its own cell, a quarter of the cell
+    // height above its bottom.
+    const QImage shown = grid->viewport()->grab().toImage();
+    const QRect cell = grid->visualRect(grid->model()->index(3, 7));
+    QVERIFY(grid->viewport()->rect().contains(cell));
+    const int y = cell.bottom() - cell.height() / 4;
+    bool blue = false;
+    for (int dy = -2; dy <= 2; ++dy) {
+        const QColor c = shown.pixelColor(cell.center().x(), y + dy);
+        blue = blue || (c.blue() > 180 && c.red() < 90 && c.green() < 90);
+    }
+    QVERIFY(blue);
+}
+
 QTEST_MAIN(TestScenarioPanel)
 #include "tst_scenario_panel.moc"
+
