@@ -6,18 +6,14 @@
 #include <QTemporaryDir>
 #include <unistd.h>
 
+#include "common/test_files.h"
 #include "config/config_file.h"
 #include "config/default_image.h"
 
 using namespace krx;
+using krx::test::FileBytes;
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
 
 void WriteAll(const QString& path, const QByteArray& data) {
     QFile f(path);
@@ -76,7 +72,7 @@ void TestConfigFile::write_producesHeaderBodyAndChecksum() {
     const ConfigImage image = PatternImage();
     const QString p = path("a.cnt");
     QCOMPARE(WriteConfigFile(image, p.toStdString()), 0);
-    const QByteArray file = ReadAll(p);
+    const QByteArray file = FileBytes(p);
     QCOMPARE(file.size(), 5328);
     QCOMPARE(file, HandMadeFile(image));
     std::uint8_t x = 0;
@@ -91,7 +87,7 @@ void TestConfigFile::write_versionTakenFromBody_andReadBackGivesCode3() {
     image.setText(1, 8, "v.02.07");
     const QString p = path("v.cnt");
     QCOMPARE(WriteConfigFile(image, p.toStdString()), 0);
-    QVERIFY(ReadAll(p).startsWith("[KRXControllerConfiguration_v02.07]"));
+    QVERIFY(FileBytes(p).startsWith("[KRXControllerConfiguration_v02.07]"));
     ConfigImage target = DefaultImage();
     QCOMPARE(ReadConfigFile(target, p.toStdString()), 3);
     QCOMPARE(target, DefaultImage());
@@ -102,7 +98,7 @@ void TestConfigFile::write_clearsPasswordInFileOnly() {
     image.setText(20, 9, "admin123");
     const QString p = path("p.cnt");
     QCOMPARE(WriteConfigFile(image, p.toStdString()), 0);
-    QCOMPARE(ReadAll(p).mid(35 + 20, 9), QByteArray(9, '\0'));
+    QCOMPARE(FileBytes(p).mid(35 + 20, 9), QByteArray(9, '\0'));
     // The image in memory keeps it, so programming later still presents it.
     QCOMPARE(image.text(20, 9), std::string("admin123"));
 }
@@ -110,7 +106,7 @@ void TestConfigFile::write_clearsPasswordInFileOnly() {
 void TestConfigFile::write_failureKeepsPreviousFileIntact() {
     const QString p = path("keep.cnt");
     QCOMPARE(WriteConfigFile(DefaultImage(), p.toStdString()), 0);
-    const QByteArray before = ReadAll(p);
+    const QByteArray before = FileBytes(p);
     // A folder that cannot take new files: the temporary file cannot be made.
     QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const bool canStillWrite = QFileInfo(dir_.path()).isWritable() && ::geteuid() == 0;
@@ -119,7 +115,7 @@ void TestConfigFile::write_failureKeepsPreviousFileIntact() {
                                            QFileDevice::ExeOwner);
     if (!canStillWrite) {
         QCOMPARE(result, 1);
-        QCOMPARE(ReadAll(p), before);
+        QCOMPARE(FileBytes(p), before);
     }
     // A target that is a folder: the rename fails, and the folder is untouched.
     QVERIFY(QDir(dir_.path()).mkdir("sub.cnt"));

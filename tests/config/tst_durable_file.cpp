@@ -11,17 +11,13 @@
 
 #include <vector>
 
+#include "common/test_files.h"
 #include "config/durable_file.h"
 
 using namespace krx;
+using krx::test::FileBytes;
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
 
 void Plant(const QString& path) {
     QFile f(path);
@@ -64,11 +60,11 @@ void TestDurableFile::write_replacesTheFileWhole() {
     QTemporaryDir dir;
     const QString target = dir.filePath("site.cnt");
     QVERIFY(WriteFileDurably(target.toStdString(), Bytes("first version")));
-    QCOMPARE(ReadAll(target), QByteArray("first version"));
+    QCOMPARE(FileBytes(target), QByteArray("first version"));
     QVERIFY(WriteFileDurably(target.toStdString(), Bytes("2nd")));
-    QCOMPARE(ReadAll(target), QByteArray("2nd"));
+    QCOMPARE(FileBytes(target), QByteArray("2nd"));
     QVERIFY(WriteFileDurably(target.toStdString(), {}));
-    QCOMPARE(ReadAll(target), QByteArray());
+    QCOMPARE(FileBytes(target), QByteArray());
     QCOMPARE(Files(dir.path()), QStringList{"site.cnt"});
 }
 
@@ -108,7 +104,7 @@ void TestDurableFile::write_removesWhatKilledSavesOfThisFileLeft() {
     QStringList expected{running, otherFile, ".site.cnt.notes.tmp", "site.cnt", "site.cnt.1-0.tmp"};
     expected.sort();
     QCOMPARE(Files(dir.path()), expected);
-    QCOMPARE(ReadAll(dir.filePath("site.cnt")), QByteArray("whole"));
+    QCOMPARE(FileBytes(dir.filePath("site.cnt")), QByteArray("whole"));
 }
 
 void TestDurableFile::removeLeftoversIn_takesDeadSavesOfAnyFileOnly() {
