@@ -117,7 +117,10 @@ bool WriteFileDurably(const fs::path& target, std::span<const std::uint8_t> byte
     const fs::path temp = TemporaryNameFor(target, static_cast<long>(::getpid()), g_saveCount++);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes) && SyncRetrying(fd) == 0;
+    // A file that is replaced keeps who may read and write it.
+    struct stat old {};
+    bool ok = ::stat(target.c_str(), &old) != 0 || ::fchmod(fd, old.st_mode & 07777) == 0;
+    ok = ok && WriteAll(fd, bytes) && SyncRetrying(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {

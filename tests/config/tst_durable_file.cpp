@@ -50,6 +50,7 @@ class TestDurableFile : public QObject {
     Q_OBJECT
 private slots:
     void write_replacesTheFileWhole();
+    void write_keepsTheReplacedFilesPermissions();
     void write_failure_leavesTheOldFileAndNoTemporary();
     void write_removesWhatKilledSavesOfThisFileLeft();
     void removeLeftoversIn_takesDeadSavesOfAnyFileOnly();
@@ -66,6 +67,17 @@ void TestDurableFile::write_replacesTheFileWhole() {
     QVERIFY(WriteFileDurably(target.toStdString(), {}));
     QCOMPARE(FileBytes(target), QByteArray());
     QCOMPARE(Files(dir.path()), QStringList{"site.cnt"});
+}
+
+void TestDurableFile::write_keepsTheReplacedFilesPermissions() {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("KRXConfig.cfg");
+    QVERIFY(WriteFileDurably(target.toStdString(), Bytes("old")));
+    const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QVERIFY(QFile::setPermissions(target, own));
+    QVERIFY(WriteFileDurably(target.toStdString(), Bytes("new")));
+    QCOMPARE(FileBytes(target), QByteArray("new"));
+    QCOMPARE(QFile::permissions(target) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), own);
 }
 
 void TestDurableFile::write_failure_leavesTheOldFileAndNoTemporary() {
