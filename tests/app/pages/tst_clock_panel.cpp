@@ -203,7 +203,7 @@ void TestClockPanel::clocks_showTheirTexts() {
 void TestClockPanel::controllerTimeField_reportsEditingAndKeepsTheTypedTime() {
     QList<bool> reports;
     panel_->watchControllerTimeEditing([&reports](bool editing) { reports << editing; });
-    QVERIFY(QTest::qWaitForWindowActive(panel_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(panel_.get(), krx::test::kEventWaitMs));
     auto* field = Control<QLineEdit>(*panel_, "MaskEditContrCurTime");
     field->setFocus();
     QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), krx::test::kEventWaitMs);

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "common/test_wait.h"
 #include "app/live/controller_display.h"
 #include "app/pages/controller_panel.h"
 #include "app/widgets/widget_colours.h"
@@ -156,7 +157,7 @@ void TestControllerPanel::cleanup() {
 
 void TestControllerPanel::adaptation_keepsFourInputsAndHidesProtection() {
     panel_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(panel_));
+    QVERIFY(QTest::qWaitForWindowExposed(panel_, krx::test::kEventWaitMs));
     QVERIFY(w<QPushButton>("Button22")->isHidden());
     QCOMPARE(w<QPushButton>("Button18")->width(), w<QPushButton>("Button19")->width());
     for (const char* hidden : {"BevelInputIndicator", "PanelLed5", "Label117", "Button30",

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "common/test_wait.h"
 #include "app/dialogs/compare_dialog.h"
 #include "app/dialogs/history_dialog.h"
 #include "app/shell/compare_view.h"
@@ -103,7 +104,7 @@ void TestCompareView::compare_doubleClick_selectsTheSection() {
     doubleClick(3);
     QCOMPARE(rig.window->currentSectionId(), sections::kClock);
     // A double click through the mouse does the same.
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog, krx::test::kEventWaitMs));
     const QRect rect = tree->visualItemRect(tree->topLevelItem(0));
     // (An item view acts on a double click only on the item the press chose.)
     QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, rect.center());

@@ -496,7 +496,7 @@ void TestConfiguratorWindow::actions_toolButtonsFollowTheirAction() {
 void TestConfiguratorWindow::hints_neverHideTheStatusBarPanels() {
     ConfiguratorWindow& window = makeWindow();
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, krx::test::kEventWaitMs));
     const auto panelsShown = [&] {
         for (int i = 0; i < 4; ++i) {
             if (!window.statusPanels().label(i)->isVisible()) return false;
@@ -1075,7 +1075,7 @@ void TestConfiguratorWindow::monitor_clockPage_showsBothClocksAndLeavesATypedTim
 
     // Typed into while it has the focus: the monitor leaves the field alone,
     // the computer's clock goes on.
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window_.get(), krx::test::kEventWaitMs));
     controller->setFocus();
     QTRY_VERIFY_WITH_TIMEOUT(controller->hasFocus(), krx::test::kEventWaitMs);
     controller->setText("01.01.30 00:00:00");

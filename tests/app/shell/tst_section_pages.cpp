@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStackedWidget>
 
+#include "common/test_wait.h"
 #include "app/pages/arm_in_panel.h"
 #include "app/pages/input_panel.h"
 #include "app/pages/inputs_common_panel.h"
@@ -208,7 +209,7 @@ void TestSectionPages::keyboard_tabVisitsEveryControlOnceAndComesBack() {
     stack.setCurrentWidget(page);
     stack.resize(1000, 720);
     stack.show();
-    QVERIFY(QTest::qWaitForWindowActive(&stack));
+    QVERIFY(QTest::qWaitForWindowActive(&stack, krx::test::kEventWaitMs));
 
     const QList<QWidget*> stops = TabStops(*page);
     if (stops.isEmpty()) return;  // a page with nothing to edit

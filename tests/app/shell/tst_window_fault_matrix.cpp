@@ -149,7 +149,7 @@ void WindowFaultMatrixTest::everyOperationUnderEveryFault_handsTheWindowBack() {
         // "Программировать" is offered once a read has succeeded.
         if (op == FaultOp::ProgramSystemParameters && !button("BitBtnProgSysPar")->isEnabled()) {
             button("BitBtnReadSysPar")->click();
-            QVERIFY(waitHandedBack(op, 5000));
+            QVERIFY(waitHandedBack(op, krx::test::kEventWaitMs));
         }
         QVERIFY(button("BitBtnProgSysPar")->isEnabled() || op == FaultOp::ReadSystemParameters);
     }
