@@ -22,12 +22,6 @@ std::optional<IdentValues> Identify(ControllerSession& session) {
     return DecodeIdentRecord(record);
 }
 
-QString UniqueId(const IdentValues& ident) {
-    QStringList words;
-    for (std::uint32_t w : ident.uniqueId) words << QString::asprintf("%08X", w);
-    return words.join(' ');
-}
-
 bool AppendLine(const QString& fileName, const QString& line, QString& error) {
     QFile file(fileName);
     const bool fresh = !file.exists() || file.size() == 0;
@@ -85,7 +79,7 @@ BatchResult RunBatch(ControllerSession& session, const BatchSetup& setup) {
         ++result.programmed;
         if (!outcome.ok) ++result.failed;
 
-        const QStringList fields{started.toString(Qt::ISODate), UniqueId(*ident), ident->imei,
+        const QStringList fields{started.toString(Qt::ISODate), IdWordsText(ident->uniqueId), ident->imei,
                                  VersionPanelText(*ident), outcome.ok ? QStringLiteral("ok") : outcome.message,
                                  QString::number(seconds, 'f', 1)};
         QStringList line;

@@ -477,12 +477,7 @@ Result RunSysParams(const Request& request, ControllerSession& session) {
 }  // namespace
 
 QStringList LanguageFileMessages(const QString& fileName) {
-    QFile file(fileName);
-    constexpr qint64 kLargestAccepted = 1 << 20;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestAccepted) return {};
-    const QByteArray bytes = file.readAll();
-    const std::optional<LanguageLines> lines =
-        ReadLanguageFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const std::optional<LanguageLines> lines = LoadLanguageFile(QFile::encodeName(fileName).toStdString());
     if (!lines) return {};
     QStringList messages;
     for (const std::string& text : ApplyLanguageVocabulary(*lines, BuiltInInterfaceTexts()).transferMessages) {

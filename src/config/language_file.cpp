@@ -1,6 +1,8 @@
 #include "config/language_file.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "config/cp1251.h"
 
@@ -59,6 +61,19 @@ std::optional<LanguageLines> ReadLanguageFile(std::string_view cp1251) {
     if (lines.front() != kLanguageFileHeader) return std::nullopt;
     for (std::string& line : lines) line = Cp1251ToUtf8(line);
     return lines;
+}
+
+std::optional<LanguageLines> LoadLanguageFile(const std::filesystem::path& file) {
+    // Far more than 413 lines of text: not a language file.
+    constexpr std::uintmax_t kLargestAccepted = 1 << 20;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > kLargestAccepted) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return ReadLanguageFile(bytes);
 }
 
 int TreeBlockPosition(SectionId section) {

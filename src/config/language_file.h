@@ -4,6 +4,7 @@
 // lines that replace run-time vocabulary into a catalogue; the window puts
 // the caption lines on its controls.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ using LanguageLines = std::vector<std::string>;
 // first line is the header, character for character. Anything else gives
 // nothing: the built-in texts stay.
 std::optional<LanguageLines> ReadLanguageFile(std::string_view cp1251);
+
+// The language file `file` read and checked as above; nothing when it cannot
+// be read or is far larger than any language file.
+std::optional<LanguageLines> LoadLanguageFile(const std::filesystem::path& file);
 
 // `texts` with the vocabulary lines of `lines` put in: the tree nodes, the
 // arming words, output names and actions, scenario actions, indicator

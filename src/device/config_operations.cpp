@@ -96,12 +96,8 @@ ConfigOperations::Ending ConfigOperations::programmSteps() {
                         host().image().body())) {
         return Ending::Normal;
     }
-    if (host().clearModeMemoryChecked()) {
-        ApplyDefaultModeMemory(host().image());
-        if (!steps_.runArea(TransferJobKind::AreaWriteVerify, kModeMemoryArea,
-                            host().image().modeMemory())) {
-            return Ending::Normal;
-        }
+    if (host().clearModeMemoryChecked() && !clearModeMemory()) {
+        return Ending::Normal;
     }
     steps_.outcome().ok = true;
     sendRestart();
@@ -117,11 +113,9 @@ ConfigOperations::Ending ConfigOperations::reconfigurateSteps() {
         steps_.runArea(TransferJobKind::AreaWriteVerify, kConfigurationArea, host().image().body());
     steps_.outcome().ok = written;
     if (written && host().clearModeMemoryChecked()) {
-        ApplyDefaultModeMemory(host().image());
         // The operation goes on whatever the mode memory's write says, but a
         // failed one is not reported as success: its red text is the last.
-        steps_.outcome().ok = steps_.runArea(TransferJobKind::AreaWriteVerify, kModeMemoryArea,
-                                             host().image().modeMemory());
+        steps_.outcome().ok = clearModeMemory();
     }
     // Whatever reached the controller is put to work, even after a failed
     // write.
@@ -155,12 +149,9 @@ ConfigOperations::Ending ConfigOperations::programChangedSteps(bool restart) {
         }
         steps_.outcome().blocksWritten += static_cast<int>(BlockCount({run}, kMaxBlockData));
     }
-    if (clearModes) {
-        ApplyDefaultModeMemory(host().image());
-        if (!steps_.runArea(TransferJobKind::AreaWriteVerify, kModeMemoryArea, host().image().modeMemory())) {
-            if (!restart) sendApply();
-            return Ending::Normal;
-        }
+    if (clearModes && !clearModeMemory()) {
+        if (!restart) sendApply();
+        return Ending::Normal;
     }
     steps_.outcome().ok = true;
     if (!restart) {
@@ -207,11 +198,9 @@ ConfigOperations::Ending ConfigOperations::factoryConfigSteps() {
     steps_.outcome().ok =
         steps_.runArea(TransferJobKind::AreaWriteVerify, kConfigurationArea, host().image().body());
     if (steps_.outcome().ok) {
-        ApplyDefaultModeMemory(host().image());
         // The apply step follows whatever the mode memory's write says, but a
         // failed one is not reported as success: its red text is the last.
-        steps_.outcome().ok = steps_.runArea(TransferJobKind::AreaWriteVerify, kModeMemoryArea,
-                                             host().image().modeMemory());
+        steps_.outcome().ok = clearModeMemory();
         sendApply();
     }
     return Ending::Normal;
@@ -236,6 +225,11 @@ ConfigOperations::Ending ConfigOperations::programSystemParametersSteps() {
     steps_.outcome().ok = steps_.runArea(TransferJobKind::AreaWriteVerify, kSystemParametersArea,
                                          host().image().systemParameters(), StatusTarget::PageLine);
     return Ending::Normal;
+}
+
+bool ConfigOperations::clearModeMemory() {
+    ApplyDefaultModeMemory(host().image());
+    return steps_.runArea(TransferJobKind::AreaWriteVerify, kModeMemoryArea, host().image().modeMemory());
 }
 
 bool ConfigOperations::sendRestart() {

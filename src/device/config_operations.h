@@ -83,6 +83,9 @@ private:
     Ending readSystemParametersSteps();
     Ending programSystemParametersSteps();
 
+    // The mode memory back to its defaults, in the image and in the
+    // controller (written and read back).
+    bool clearModeMemory();
     bool sendRestart();
     void sendApply();
     void storeAndLoadSection();

@@ -79,10 +79,8 @@ OperationOutcome ControllerSession::ProgramChanged(bool restart) {
 
 OperationOutcome ControllerSession::keep(OperationOutcome outcome, bool programmed) {
     if (!outcome.ok || historyDirectory_.isEmpty()) return outcome;
-    QString serial;
-    for (std::uint32_t word : DecodeIdentRecord(operations_->identification()).uniqueId) {
-        serial += QString::asprintf("%08X", word);
-    }
+    // The history's folder: the serial number without blanks.
+    const QString serial = IdWordsText(DecodeIdentRecord(operations_->identification()).uniqueId, u"");
     const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
     SaveToHistory(*image_, std::filesystem::path(historyDirectory_.toStdString()), serial.toStdString(),
                   time.toStdString(), programmed ? HistoryKind::Programmed : HistoryKind::Read);

@@ -77,10 +77,10 @@ QString IdentRejection(const IdentValues& ident) {
     return QString();
 }
 
-QString IdWordsText(const std::array<std::uint32_t, 4>& words) {
+QString IdWordsText(const std::array<std::uint32_t, 4>& words, QStringView separator) {
     QStringList parts;
     for (std::uint32_t w : words) parts << QString::asprintf("%08X", w);
-    return parts.join(' ');
+    return parts.join(separator);
 }
 
 QStringList IdentificationValues(const IdentValues& ident) {

@@ -42,7 +42,7 @@ IdentValues PlaceholderIdentValues();
 // two of the low byte (0x0A10 gives "0A.10").
 QString VersionText(std::uint16_t version);
 // A 128-bit number (unique or binding id) as four groups of eight hex digits.
-QString IdWordsText(const std::array<std::uint32_t, 4>& words);
+QString IdWordsText(const std::array<std::uint32_t, 4>& words, QStringView separator = u" ");
 // Device, modification, the three versions, production date, IMEI and
 // unique number, in the order of the report's labels.
 QStringList IdentificationValues(const IdentValues& ident);

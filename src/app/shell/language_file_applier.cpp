@@ -579,14 +579,9 @@ void ApplyLanguageLines(ConfiguratorWindow& window, const LanguageLines& lines) 
 }
 
 bool ApplyLanguageFileFrom(ConfiguratorWindow& window, const QString& directory) {
-    QFile file(directory.isEmpty() ? QString::fromLatin1(kLanguageFileName)
-                                   : directory + QLatin1Char('/') + QString::fromLatin1(kLanguageFileName));
-    // Far more than 413 lines of text: not a language file.
-    constexpr qint64 kLargestAccepted = 1 << 20;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestAccepted) return false;
-    const QByteArray bytes = file.readAll();
-    const std::optional<LanguageLines> lines =
-        ReadLanguageFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const QString path = directory.isEmpty() ? QString::fromLatin1(kLanguageFileName)
+                                             : directory + QLatin1Char('/') + QString::fromLatin1(kLanguageFileName);
+    const std::optional<LanguageLines> lines = LoadLanguageFile(QFile::encodeName(path).toStdString());
     if (!lines) return false;
     ApplyLanguageLines(window, *lines);
     return true;
