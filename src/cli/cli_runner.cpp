@@ -46,12 +46,19 @@ public:
     void message(const QString& text) {
         if (!text.isEmpty()) messages_ << text;
     }
+    // Said on stderr and listed in the JSON; the exit code stays the
+    // command's own.
+    void warning(const QString& text) {
+        warnings_ << text;
+        messages_ << "warning: " + text;
+    }
     Result finish(int exitCode) {
         Result r;
         r.exitCode = exitCode;
         json_.insert("ok", exitCode == exit_code::kSuccess);
         json_.insert("exitCode", exitCode);
         json_.insert("messages", QJsonArray::fromStringList(messages_));
+        if (!warnings_.isEmpty()) json_.insert("warnings", QJsonArray::fromStringList(warnings_));
         if (!messages_.isEmpty()) r.err = messages_.join('\n') + '\n';
         r.out = request_.json ? QString::fromUtf8(QJsonDocument(json_).toJson(QJsonDocument::Indented)) : out_;
         return r;
@@ -62,6 +69,7 @@ private:
     QJsonObject json_;
     QString out_;
     QStringList messages_;
+    QStringList warnings_;
 };
 
 // The progress of block transfers, as a bar with the bytes and the time left.
@@ -179,10 +187,18 @@ Result RunIdentify(const Request& request, ControllerSession& session) {
     return report.finish(rejection.isEmpty() ? exit_code::kSuccess : exit_code::kController);
 }
 
+// A successful operation whose copy for the history was not kept.
+void WarnOfHistory(Report& report, const OperationOutcome& outcome) {
+    if (!outcome.historyNotKept.isEmpty()) {
+        report.warning("the copy for the history could not be written: " + outcome.historyNotKept);
+    }
+}
+
 // An operation, its final text, and its exit code.
 Result Finish(Report& report, const OperationOutcome& outcome, int exitCode) {
     report.field("status", outcome.message);
     report.message(outcome.message);
+    WarnOfHistory(report, outcome);
     return report.finish(exitCode);
 }
 
@@ -240,6 +256,7 @@ Result RunProgram(const Request& request, ControllerSession& session, const Envi
         if (outcome.ok && outcome.blocksWritten == 0 && !request.clearModeMemory) {
             // Nothing written: the controller's own answer says why.
             report.message(session.messages().at(msg::kCompareEqual));
+            WarnOfHistory(report, outcome);
             return report.finish(exit_code::kSuccess);
         }
         return Finish(report, outcome, ExitFor(outcome));

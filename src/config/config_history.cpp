@@ -11,7 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kHistoryFolder = "history";
 constexpr std::string_view kReadSuffix = "-read";
 constexpr std::string_view kProgrammedSuffix = "-programmed";
 constexpr std::size_t kTimeLength = 19;  // yyyy-mm-dd_hh-mm-ss

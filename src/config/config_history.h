@@ -12,6 +12,9 @@
 
 namespace krx {
 
+// The folder of the kept copies, in the working directory.
+inline constexpr const char* kHistoryFolder = "history";
+
 enum class HistoryKind { Read, Programmed };
 
 struct HistoryEntry {

@@ -39,24 +39,24 @@ public:
     bool busy() const { return steps_.gate().busy(); }
 
     // Each does nothing (outcome not started) while the device is busy.
-    OperationOutcome ReadConf();
-    OperationOutcome Programm();
-    OperationOutcome Reconfigurate();
+    [[nodiscard]] OperationOutcome ReadConf();
+    [[nodiscard]] OperationOutcome Programm();
+    [[nodiscard]] OperationOutcome Reconfigurate();
     // Programs only the 256-byte blocks of the body that differ from the
     // controller's: identification, password, the controller's body read,
     // each differing run written and verified, then the restart (or with
     // `restart` false the apply step) as `Programm` and `Reconfigurate` end.
     // When nothing differs nothing is written and the controller is left
     // as it is.
-    OperationOutcome ProgramChanged(bool restart);
-    OperationOutcome CompareConf();
-    OperationOutcome Reset();
-    OperationOutcome FactoryConfig();
+    [[nodiscard]] OperationOutcome ProgramChanged(bool restart);
+    [[nodiscard]] OperationOutcome CompareConf();
+    [[nodiscard]] OperationOutcome Reset();
+    [[nodiscard]] OperationOutcome FactoryConfig();
     // The system-parameter tail (area 5), from and to the controller. They
     // report on the system-parameter page's own line and leave the section
     // tree alone.
-    OperationOutcome ReadSystemParameters();
-    OperationOutcome ProgramSystemParameters();
+    [[nodiscard]] OperationOutcome ReadSystemParameters();
+    [[nodiscard]] OperationOutcome ProgramSystemParameters();
 
     // The host's restart timer fired: it has started the monitor and unlocked
     // the actions; operations may run again.
@@ -71,7 +71,7 @@ private:
     // Every operation but the system parameters' leaves the section first;
     // those report on their own page, which stays on screen.
     template <typename Steps>
-    OperationOutcome runOperation(Steps steps, StatusTarget line = StatusTarget::ActionName);
+    [[nodiscard]] OperationOutcome runOperation(Steps steps, StatusTarget line = StatusTarget::ActionName);
 
     Ending readConfSteps();
     Ending programmSteps();

@@ -68,37 +68,37 @@ public:
     const QStringList& messages() const { return messages_; }
 
     // Reading and programming keep a copy in the history when they succeed.
-    OperationOutcome ReadConf();
-    OperationOutcome Programm();
-    OperationOutcome Reconfigurate();
-    OperationOutcome CompareConf() { return operations_->CompareConf(); }
-    OperationOutcome ProgramChanged(bool restart);
-    OperationOutcome Reset() { return operations_->Reset(); }
-    OperationOutcome FactoryConfig() { return operations_->FactoryConfig(); }
-    OperationOutcome ReadSystemParameters() { return operations_->ReadSystemParameters(); }
-    OperationOutcome ProgramSystemParameters() { return operations_->ProgramSystemParameters(); }
+    [[nodiscard]] OperationOutcome ReadConf();
+    [[nodiscard]] OperationOutcome Programm();
+    [[nodiscard]] OperationOutcome Reconfigurate();
+    [[nodiscard]] OperationOutcome CompareConf() { return operations_->CompareConf(); }
+    [[nodiscard]] OperationOutcome ProgramChanged(bool restart);
+    [[nodiscard]] OperationOutcome Reset() { return operations_->Reset(); }
+    [[nodiscard]] OperationOutcome FactoryConfig() { return operations_->FactoryConfig(); }
+    [[nodiscard]] OperationOutcome ReadSystemParameters() { return operations_->ReadSystemParameters(); }
+    [[nodiscard]] OperationOutcome ProgramSystemParameters() { return operations_->ProgramSystemParameters(); }
 
     // The direct commands: a control command, the controller clock, the IMEI.
-    OperationOutcome ControlCommand(const ControlPayload& payload) {
+    [[nodiscard]] OperationOutcome ControlCommand(const ControlPayload& payload) {
         return commands_->ControlCommand(payload);
     }
-    OperationOutcome SetClock(const ClockPayload& payload) { return commands_->SetClock(payload); }
-    OperationOutcome SetClock(const std::function<ClockPayload()>& payloadWhenSent) {
+    [[nodiscard]] OperationOutcome SetClock(const ClockPayload& payload) { return commands_->SetClock(payload); }
+    [[nodiscard]] OperationOutcome SetClock(const std::function<ClockPayload()>& payloadWhenSent) {
         return commands_->SetClock(payloadWhenSent);
     }
-    OperationOutcome ReadImei() { return commands_->ReadImei(); }
+    [[nodiscard]] OperationOutcome ReadImei() { return commands_->ReadImei(); }
 
     // One job on the session's port, inside the device gate; for the direct
     // commands. Not started (ok false, empty message) while the device is
     // busy.
-    JobOutcome runJob(const TransferStep& step);
+    [[nodiscard]] JobOutcome runJob(const TransferStep& step);
 
 private:
     class HeadlessHost;
 
     // A copy of the image for the controller just identified, when the
     // operation succeeded.
-    OperationOutcome keep(OperationOutcome outcome, bool programmed);
+    [[nodiscard]] OperationOutcome keep(OperationOutcome outcome, bool programmed);
 
     QString historyDirectory_;
     QStringList messages_;

@@ -23,20 +23,20 @@ public:
     // Identification, password, then the command. Its outcome is the job's
     // text on the hidden label ("Данные переданы" when the controller took
     // it), which the host also shows as the last message.
-    OperationOutcome ControlCommand(const ControlPayload& payload);
+    [[nodiscard]] OperationOutcome ControlCommand(const ControlPayload& payload);
 
     // Identification, then the clock job; no password. `payloadWhenSent`
     // is asked once the controller is identified, so that the PC's time is
     // as fresh as it can be.
-    OperationOutcome SetClock(const std::function<ClockPayload()>& payloadWhenSent);
-    OperationOutcome SetClock(const ClockPayload& payload) {
+    [[nodiscard]] OperationOutcome SetClock(const std::function<ClockPayload()>& payloadWhenSent);
+    [[nodiscard]] OperationOutcome SetClock(const ClockPayload& payload) {
         return SetClock([payload] { return payload; });
     }
 
     // The common start of the configuration operations (the section is
     // left), the password, then the IMEI of the identification as the
     // outcome's value.
-    OperationOutcome ReadImei();
+    [[nodiscard]] OperationOutcome ReadImei();
 
 private:
     // The command or clock job on the hidden label, its text shown as the

@@ -30,6 +30,10 @@ struct OperationOutcome {
     // The comparison: the body the controller holds, when it was read whole
     // (empty when the comparison failed before that).
     std::vector<std::uint8_t> controllerBody;
+    // A successful read or programming whose copy for the history could not
+    // be written (the operation itself succeeded): the copy it meant to
+    // write. Empty when the copy was kept or none was due.
+    QString historyNotKept;
 };
 
 }  // namespace krx

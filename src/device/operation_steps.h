@@ -36,7 +36,7 @@ public:
     // back) once the controller is identified and supported, and the common
     // end. Not started while another command holds the device.
     template <typename Steps>
-    OperationOutcome runCommand(Steps steps, StatusTarget line, Section section) {
+    [[nodiscard]] OperationOutcome runCommand(Steps steps, StatusTarget line, Section section) {
         const auto beforeLock = [this, section] {
             if (section == Section::Leave) host_.selectRootNode();
         };

@@ -58,6 +58,7 @@ public:
     // lines (a pseudo-terminal) is still open and usable.
     virtual bool open() = 0;
     virtual bool isOpen() const = 0;
+    // Never raises: a port that fails as it closes has nothing left to say.
     virtual void close() = 0;
 
     // Discards whatever waits in the receive and transmit queues.
@@ -73,7 +74,8 @@ public:
 
 using SerialLinkFactory = std::function<std::unique_ptr<SerialLink>()>;
 
-// A new, closed link. Called inside the thread that will use it.
+// A new, closed link, or none when the factory cannot make one. Called
+// inside the thread that will use it.
 std::unique_ptr<SerialLink> CreateSerialLink();
 // Replaces the factory for every later CreateSerialLink(); an empty function
 // restores the QSerialPort link. Tests and the simulator use it.

@@ -27,7 +27,7 @@ public:
 
     explicit TransferJobRunner(Wiring wiring);
 
-    JobOutcome run(const TransferStep& step) override;
+    [[nodiscard]] JobOutcome run(const TransferStep& step) override;
 
 private:
     Wiring wiring_;

@@ -31,7 +31,7 @@ class TransferRunner {
 public:
     virtual ~TransferRunner() = default;
     // How the job ended; its text is also left in its label.
-    virtual JobOutcome run(const TransferStep& step) = 0;
+    [[nodiscard]] virtual JobOutcome run(const TransferStep& step) = 0;
 };
 
 }  // namespace krx

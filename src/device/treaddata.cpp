@@ -33,16 +33,11 @@ constexpr SimpleKind kSimpleKinds[] = {
     {TransferJobKind::SpareRecordRead, cmd::kReadSpareRecord, true, msg::kDataRead},
 };
 
-// Closes the link however the run ends.
+// Closes the link however the run ends (closing never raises).
 struct LinkCloser {
     SerialLink* link;
     ~LinkCloser() {
-        if (link != nullptr && link->isOpen()) {
-            try {
-                link->close();
-            } catch (...) {
-            }
-        }
+        if (link != nullptr && link->isOpen()) link->close();
     }
 };
 
@@ -108,11 +103,8 @@ void TReadData::run() {
 
 void TReadData::runJob() {
     std::vector<std::uint8_t> scratch(buffer_.size());
-    std::unique_ptr<SerialLink> link;
-    try {
-        link = CreateSerialLink();
-    } catch (...) {
-    }
+    // A factory that cannot make a link gives none.
+    const std::unique_ptr<SerialLink> link = CreateSerialLink();
     LinkCloser closer{link.get()};
     if (!link) {
         lastText_ = MessageAt(*messages_, msg::kCannotOpen) + portName_;
@@ -122,12 +114,8 @@ void TReadData::runJob() {
     }
     link->setPortName(portName_);
     TransferChannel channel(*link, *messages_, sink_, drivesProgress_);
-    bool opened = false;
-    try {
-        opened = link->open() && link->isOpen();
-    } catch (...) {
-        opened = false;
-    }
+    // A port that cannot be opened says so by its answer, not by raising.
+    const bool opened = link->open() && link->isOpen();
     if (!opened) {
         channel.reportFailure(msg::kCannotOpen);
         lastText_ = channel.lastText();

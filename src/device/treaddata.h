@@ -51,7 +51,7 @@ public:
     // 1 until the job has succeeded.
     int result() const { return result_.load(); }
     // Waits for the end of the job and returns how it ended.
-    JobOutcome waitOutcome();
+    [[nodiscard]] JobOutcome waitOutcome();
     // The sink the job reports to (may be none).
     StatusSink* sink() const { return sink_; }
 
@@ -88,6 +88,6 @@ private:
 // it returns, every text the job reported has been delivered to its sink's
 // receivers: nothing of an ended job arrives after its caller has gone on.
 // Returns how the job ended.
-JobOutcome RunJobAndWait(TReadData& job);
+[[nodiscard]] JobOutcome RunJobAndWait(TReadData& job);
 
 }  // namespace krx

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +45,7 @@ bool ParseUnsigned(std::string_view text, unsigned long& value) {
         std::size_t used = 0;
         value = std::stoul(std::string(text), &used, 0);
         return used == text.size();
-    } catch (...) {
+    } catch (const std::logic_error&) {  // not a number, or too large
         return false;
     }
 }

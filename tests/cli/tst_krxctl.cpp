@@ -69,6 +69,8 @@ private slots:
     void each_attachDetachAttach_twoLogLines();
     void csvField_quotesOnlyWhenNeeded();
     void history_readAndProgramKeepCopies();
+    void history_copyNotWritten_warnsAndSucceeds_data();
+    void history_copyNotWritten_warnsAndSucceeds();
     void compare_equalAndDifferent();
     void output_secondRelayOn_sendsTheWindowsFrame();
     void commands_framesAsTheWindow_data();
@@ -395,6 +397,40 @@ void TestKrxctl::history_readAndProgramKeepCopies() {
                  .object().value("entries").toArray().size(), 2);
     QCOMPARE(QJsonDocument::fromJson(cli.run({"history", "--json", "0000"}).out.toUtf8())
                  .object().value("entries").toArray().size(), 0);
+}
+
+void TestKrxctl::history_copyNotWritten_warnsAndSucceeds_data() {
+    QTest::addColumn<QStringList>("command");
+    QTest::newRow("read") << QStringList{"read", "--json", "-o", "r.cnt"};
+    QTest::newRow("program") << QStringList{"program", "--json", "e.cnt"};
+    QTest::newRow("program --changed-only") << QStringList{"program", "--json", "e.cnt", "--changed-only"};
+}
+
+void TestKrxctl::history_copyNotWritten_warnsAndSucceeds() {
+    QFETCH(QStringList, command);
+    Cli cli;
+    cli.environment.historyDirectory = cli.dir.path();
+    // A file where the history's folder would be: no copy can be written.
+    QFile blocker(cli.path("history"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    cli.writeFile(EditedImage(), "e.cnt");
+    for (QString& arg : command) {
+        if (arg.endsWith(".cnt")) arg = cli.path(arg);
+    }
+
+    const Result r = cli.run(cli.onPort(command));
+
+    // The operation succeeded, and says what it could not keep.
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.contains("warning: the copy for the history could not be written: " + cli.path("history/")),
+             qPrintable(r.err));
+    const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    QCOMPARE(json.value("ok").toBool(), true);
+    const QJsonArray warnings = json.value("warnings").toArray();
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.at(0).toString().startsWith("the copy for the history could not be written: "));
+    QVERIFY(QFileInfo(cli.path("history")).isFile());
 }
 
 void TestKrxctl::compare_equalAndDifferent() {

@@ -138,11 +138,13 @@ void TestDirectCommands::setClock_payloadIsTakenOnceTheControllerAnswered() {
         return 0;
     });
     bool asked = false;
-    h.session.SetClock(std::function<ClockPayload()>([&] {
+    const OperationOutcome refused = h.session.SetClock(std::function<ClockPayload()>([&] {
         asked = true;
         return ClockPayload{};
     }));
     QVERIFY(!asked);
+    QVERIFY(!refused.ok);
+    QVERIFY(!refused.sent);
 }
 
 void TestDirectCommands::readImei_givesTheIdentifiedImei() {

@@ -17,6 +17,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         QMessageBox::critical(activeWindow(), kApplicationTitle, QString::fromLocal8Bit(error.what()));
     } catch (...) {
+        // Whatever else escaped a handler is shown too, and the program goes
+        // on, as with the standard errors above.
         QMessageBox::critical(activeWindow(), kApplicationTitle, QStringLiteral("Unknown error"));
     }
     return false;

@@ -154,6 +154,12 @@ OperationOutcome OperationController::launch(const Command& command) {
     // is dropped: the session does not start it.
     const OperationOutcome outcome = command(session_);
     if (!outcome.started) return outcome;
+    if (!outcome.historyNotKept.isEmpty()) {
+        // The operation succeeded; the line under its text says what was not kept.
+        QLabel* line = panel_->actionName();
+        line->setText(line->text() + QLatin1Char('\n') +
+                      tr("Копия конфигурации для истории не сохранена: %1").arg(outcome.historyNotKept));
+    }
     lastOutcome_ = outcome;
     if (!busy()) emit operationFinished();
     return outcome;

@@ -129,6 +129,7 @@ private slots:
     void operation_leavesTextFramesAndImage();
     void readConf_showsControllerValuesInSectionPanel();
     void readAndProgram_keepCopiesInTheHistory();
+    void readWithoutHistoryCopy_saysSoUnderItsResult();
     void reset_endsThroughTimer2();
     void factoryConfig_cancelledCountdown_writesNothingAndUnlocks();
     void factoryConfig_monitorLosesController_cancelsCountdown();
@@ -473,6 +474,32 @@ void OperationControllerTest::readAndProgram_keepCopiesInTheHistory() {
         QCOMPARE(ReadConfigFile(copy, entry.file.string()), 0);
         QCOMPARE(std::vector<std::uint8_t>(copy.body().begin(), copy.body().end()), EditedBody());
     }
+}
+
+void OperationControllerTest::readWithoutHistoryCopy_saysSoUnderItsResult() {
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    // A file where the history's folder would be: no copy can be written.
+    QFile blocker(dir.filePath("history"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    {
+        Rig rig;
+        QVERIFY(WaitIdle(rig));
+        rig.setArea(1, EditedBody());
+        rig.quiet();
+        rig.actions().ReadConf->trigger();
+        QVERIFY(rig.operations->lastOutcome().ok);
+        const QStringList lines = rig.actionText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), kDataRead);
+        QVERIFY2(lines.at(1).startsWith(QStringLiteral("Копия конфигурации для истории не сохранена: ")),
+                 qPrintable(lines.at(1)));
+        QCOMPARE(rig.actionColour(), kColourBlue);
+        QCOMPARE(ToVector(rig.window->image().body()), EditedBody());
+    }
+    QDir::setCurrent(previous);
 }
 
 void OperationControllerTest::reset_endsThroughTimer2() {
