@@ -26,6 +26,7 @@
 #include "device/ident_record.h"
 #include "device/records.h"
 #include "monitor/status_display_rules.h"
+#include "device/text_bridge.h"
 
 namespace krx::cli {
 namespace {
@@ -265,11 +266,10 @@ Result RunProgram(const Request& request, ControllerSession& session, const Envi
     return Finish(report, outcome, ExitFor(outcome));
 }
 
-QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 
 QJsonValue JsonValue(const SettingValue& v) {
     switch (v.kind) {
-        case SettingKind::Text: return Utf8(v.text);
+        case SettingKind::Text: return FromUtf8(v.text);
         case SettingKind::Flag: return v.flag;
         case SettingKind::Number:
         case SettingKind::Choice: return v.number;
@@ -282,13 +282,13 @@ void ReportDifferences(Report& report, const BodyDifferences& d) {
     QJsonArray settings;
     for (const SettingDifference& s : d.settings) {
         QJsonObject o;
-        o.insert("section", Utf8(s.part));
-        o.insert("setting", Utf8(s.name));
+        o.insert("section", FromUtf8(s.part));
+        o.insert("setting", FromUtf8(s.name));
         o.insert("a", JsonValue(s.a));
         o.insert("b", JsonValue(s.b));
         if (s.a.kind == SettingKind::Choice) {
-            o.insert("aText", Utf8(s.a.listText));
-            o.insert("bText", Utf8(s.b.listText));
+            o.insert("aText", FromUtf8(s.a.listText));
+            o.insert("bText", FromUtf8(s.b.listText));
         }
         settings.append(o);
     }
@@ -300,7 +300,7 @@ void ReportDifferences(Report& report, const BodyDifferences& d) {
         o.insert("b", b.b);
         bytes.append(o);
     }
-    const QString text = Utf8(DifferencesText(d));
+    const QString text = FromUtf8(DifferencesText(d));
     report.field("differences", settings, text.isEmpty() ? QString() : text.chopped(1));
     report.field("bytes", bytes);
 }
@@ -332,7 +332,7 @@ Result RunDump(const Request& request) {
         BodyAsText(*image, request.format == QLatin1String("json") ? TextFormat::Json : TextFormat::Toml);
     if (request.outputFile.isEmpty()) {
         Result r;
-        r.out = Utf8(text);
+        r.out = FromUtf8(text);
         return r;
     }
     return FinishWriting(report, WriteWholeFile(request.outputFile, QByteArray::fromStdString(text)),
@@ -496,11 +496,7 @@ Result RunSysParams(const Request& request, ControllerSession& session) {
 QStringList LanguageFileMessages(const QString& fileName) {
     const std::optional<LanguageLines> lines = LoadLanguageFile(QFile::encodeName(fileName).toStdString());
     if (!lines) return {};
-    QStringList messages;
-    for (const std::string& text : ApplyLanguageVocabulary(*lines, BuiltInInterfaceTexts()).transferMessages) {
-        messages << QString::fromStdString(text);
-    }
-    return messages;
+    return ToQStringList(ApplyLanguageVocabulary(*lines, BuiltInInterfaceTexts()).transferMessages);
 }
 
 Result RunHistory(const Request& request, const Environment& environment) {

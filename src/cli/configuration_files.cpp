@@ -5,6 +5,7 @@
 #include "config/config_file.h"
 #include "config/durable_file.h"
 #include "config/readable_config.h"
+#include "device/text_bridge.h"
 
 namespace krx::cli {
 
@@ -13,7 +14,6 @@ namespace {
 // A text configuration is about 70 KB; anything far larger is not one.
 constexpr qint64 kLargestText = 4 << 20;
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 }  // namespace
 
@@ -21,7 +21,7 @@ LoadedConfiguration ReadAnyConfiguration(const QString& fileName) {
     LoadedConfiguration loaded;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        loaded.error = Text(OpenResultMessage(kConfigFileCannotOpen)) + ": " + fileName;
+        loaded.error = FromUtf8(OpenResultMessage(kConfigFileCannotOpen)) + ": " + fileName;
         return loaded;
     }
     const QByteArray start = file.peek(qint64(kConfigFileHeaderSize));
@@ -29,11 +29,11 @@ LoadedConfiguration ReadAnyConfiguration(const QString& fileName) {
         file.close();
         const int code = ReadConfigFile(loaded.image, fileName.toStdString());
         loaded.ok = code == kConfigFileOk;
-        if (!loaded.ok) loaded.error = Text(OpenResultMessage(code)) + ": " + fileName;
+        if (!loaded.ok) loaded.error = FromUtf8(OpenResultMessage(code)) + ": " + fileName;
         return loaded;
     }
     if (file.size() > kLargestText) {
-        loaded.error = Text(OpenResultMessage(kConfigFileUnknownFormat)) + ": " + fileName;
+        loaded.error = FromUtf8(OpenResultMessage(kConfigFileUnknownFormat)) + ": " + fileName;
         return loaded;
     }
     const QByteArray text = file.readAll();

@@ -1,15 +1,12 @@
 #include "device/transfer_messages.h"
 
 #include "config/interface_texts.h"
+#include "device/text_bridge.h"
 
 namespace krx {
 
 QStringList TransferMessages() {
-    QStringList texts;
-    for (const std::string& text : BuiltInInterfaceTexts().transferMessages) {
-        texts << QString::fromStdString(text);
-    }
-    return texts;
+    return ToQStringList(BuiltInInterfaceTexts().transferMessages);
 }
 
 QString BadAreaMessage() { return QStringLiteral("Ошибка идентификатора области FLASH памяти"); }

@@ -5,6 +5,7 @@
 
 #include "device/transfer_messages.h"
 #include "monitor/transfer_job_exchange.h"
+#include "device/text_bridge.h"
 
 namespace krx {
 
@@ -30,9 +31,7 @@ MonitorHost::~MonitorHost() {
 
 void MonitorHost::start() {
     if (monitor_ || stopping_ || !factory_) return;
-    QStringList messages;
-    for (const std::string& text : texts_->transferMessages) messages << QString::fromStdString(text);
-    MonitorSettings settings{portName_, messages, shared_};
+    MonitorSettings settings{portName_, ToQStringList(texts_->transferMessages), shared_};
     monitor_ = std::make_unique<TMainPanelControl>(std::move(settings), factory_(portName_));
     forwardSignals(monitor_.get());
     monitor_->start(QThread::NormalPriority);

@@ -3,12 +3,12 @@
 #include <QTreeWidget>
 
 #include "ui_compare_dialog.h"
+#include "device/text_bridge.h"
 
 namespace krx {
 
 namespace {
 
-QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 
 QString HexByte(std::uint8_t b) { return QString::asprintf("%02X", b); }
 
@@ -22,16 +22,16 @@ CompareDialog::CompareDialog(const BodyDifferences& differences, const SettingVa
     tree->headerItem()->setText(3, second);
     for (const SettingDifference& d : differences.settings) {
         auto* item = new QTreeWidgetItem(
-            tree, {Utf8(d.part), Utf8(d.name), Utf8(ValueInWords(d.a, words)), Utf8(ValueInWords(d.b, words))});
+            tree, {FromUtf8(d.part), FromUtf8(d.name), FromUtf8(ValueInWords(d.a, words)), FromUtf8(ValueInWords(d.b, words))});
         item->setData(0, Qt::UserRole, d.section.index());
     }
     for (const ByteDifference& b : differences.bytes) {
-        auto* item = new QTreeWidgetItem(tree, {Utf8(words.noSetting), Utf8(words.byte) + ' ' + QString::number(b.offset),
+        auto* item = new QTreeWidgetItem(tree, {FromUtf8(words.noSetting), FromUtf8(words.byte) + ' ' + QString::number(b.offset),
                                                 HexByte(b.a), HexByte(b.b)});
         item->setData(0, Qt::UserRole, -1);
     }
     for (int c = 0; c < tree->columnCount(); ++c) tree->resizeColumnToContents(c);
-    if (differences.empty()) ui_->LabelCompareSummary->setText(Utf8(words.noDifferences));
+    if (differences.empty()) ui_->LabelCompareSummary->setText(FromUtf8(words.noDifferences));
     connect(tree, &QTreeWidget::itemDoubleClicked, this, &CompareDialog::choose);
     connect(ui_->ButtonCompareClose, &QPushButton::clicked, this, &QDialog::close);
 }

@@ -12,6 +12,7 @@
 #include "app/widgets/widget_colours.h"
 #include "config/output_name_items.h"
 #include "ui_controller_panel.h"
+#include "device/text_bridge.h"
 
 namespace krx {
 namespace {
@@ -162,7 +163,7 @@ namespace {
 
 QStringList ToQt(const std::vector<std::string>& texts, int from, int count) {
     QStringList out;
-    for (int i = from; i < from + count; ++i) out << QString::fromStdString(TextAt(texts, i));
+    for (int i = from; i < from + count; ++i) out << FromUtf8(TextAt(texts, i));
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "app/widgets/list_binding.h"
 #include "app/widgets/widget_colours.h"
 #include "ui_general_panel.h"
+#include "device/text_bridge.h"
 
 namespace krx {
 
@@ -16,10 +17,6 @@ namespace {
 constexpr const char* kTemplateButtonNames[] = {
     "RadioButtonBalansMTS", "RadioButtonBalansBeeline", "RadioButtonBalansMegafon",
     "RadioButtonBalansTele2"};
-
-QString Qt8(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
 
 void SetValidator(QLineEdit* edit, const QString& pattern) {
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
@@ -45,17 +42,17 @@ GeneralPanel::GeneralPanel(QWidget* parent)
     SetValidator(ui_->MaskEditDTMFPass, "[0-9]{0,4}");
     SetValidator(ui_->MaskEditSMSCA, "([0-9+\\-][0-9 ]{0,14})?");
 
-    ui_->LabelSysPassWarning->setText(Qt8(kSysPasswordWarning));
+    ui_->LabelSysPassWarning->setText(FromUtf8(kSysPasswordWarning));
     SetTextColour(ui_->LabelSysPassWarning, kColourRed);
     QFont bold = ui_->LabelSysPassWarning->font();
     bold.setBold(true);
     ui_->LabelSysPassWarning->setFont(bold);
-    ui_->StaticText1->setText(Qt8(kBalanceTemplatesNote));
+    ui_->StaticText1->setText(FromUtf8(kBalanceTemplatesNote));
 
     templates_ = new QButtonGroup(this);
     const auto& presets = BalanceTemplates();
     for (std::size_t i = 0; i < presets.size(); ++i) {
-        auto* button = new QRadioButton(Qt8(presets[i].name), ui_->RadioGroupBalansTemplates);
+        auto* button = new QRadioButton(FromUtf8(presets[i].name), ui_->RadioGroupBalansTemplates);
         button->setObjectName(kTemplateButtonNames[i]);
         ui_->layoutTemplates->addWidget(button);
         templates_->addButton(button, int(i));
@@ -106,11 +103,11 @@ GeneralSettings GeneralPanel::settings() const {
 void GeneralPanel::showSettings(const GeneralSettings& s) {
     ui_->CheckBoxSysPassword->setChecked(s.useSysPassword);
     applySysPasswordBox();
-    ui_->MaskEditSysPassword->setText(Qt8(s.sysPassword));
-    ui_->MaskEditPassword->setText(Qt8(s.password));
-    ui_->MaskEditSMSCA->setText(Qt8(s.smsca));
-    ui_->MaskEditPIN->setText(Qt8(s.pin));
-    ui_->MaskEditDTMFPass->setText(Qt8(s.dtmfPass));
+    ui_->MaskEditSysPassword->setText(FromUtf8(s.sysPassword));
+    ui_->MaskEditPassword->setText(FromUtf8(s.password));
+    ui_->MaskEditSMSCA->setText(FromUtf8(s.smsca));
+    ui_->MaskEditPIN->setText(FromUtf8(s.pin));
+    ui_->MaskEditDTMFPass->setText(FromUtf8(s.dtmfPass));
     ShowListIndex(ui_->ComboBoxCall2CallPauseX10S, s.call2CallPauseX10S);
     ui_->CheckBoxACK->setChecked(s.ack);
     ui_->CheckBoxControlOnlyList->setChecked(s.controlOnlyList);
@@ -118,10 +115,10 @@ void GeneralPanel::showSettings(const GeneralSettings& s) {
     ShowListIndex(ui_->ComboBoxDialPriority, s.dialPriority);
     ShowListIndex(ui_->ComboBoxOutdatedMsgTime, s.outdatedMsgTime);
     ShowListIndex(ui_->ComboBoxDATAProtocol, s.dataProtocol);
-    ui_->MaskEditBalansReqCMD->setText(Qt8(s.balansReqCmd));
-    ui_->MaskEditBalansIdWord->setText(Qt8(s.balansIdWord));
-    ui_->EditBalansMinVal->setText(Qt8(s.balansMinVal));
-    ui_->EditReqPeriodH->setText(Qt8(s.reqPeriodH));
+    ui_->MaskEditBalansReqCMD->setText(FromUtf8(s.balansReqCmd));
+    ui_->MaskEditBalansIdWord->setText(FromUtf8(s.balansIdWord));
+    ui_->EditBalansMinVal->setText(FromUtf8(s.balansMinVal));
+    ui_->EditReqPeriodH->setText(FromUtf8(s.reqPeriodH));
 }
 
 void GeneralPanel::loadSection(SectionId, const ConfigImage& image) {
@@ -148,8 +145,8 @@ void GeneralPanel::applyBalanceTemplate(int index) {
     if (index < 0 || std::size_t(index) >= presets.size()) return;
     GeneralSettings s = settings();
     ApplyBalanceTemplate(s, presets[std::size_t(index)]);
-    ui_->MaskEditBalansReqCMD->setText(Qt8(s.balansReqCmd));
-    ui_->MaskEditBalansIdWord->setText(Qt8(s.balansIdWord));
+    ui_->MaskEditBalansReqCMD->setText(FromUtf8(s.balansReqCmd));
+    ui_->MaskEditBalansIdWord->setText(FromUtf8(s.balansIdWord));
 }
 
 }  // namespace krx

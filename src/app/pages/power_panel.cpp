@@ -11,11 +11,11 @@
 #include "config/output_reaction_texts.h"
 #include "config/power_editing_rules.h"
 #include "ui_power_panel.h"
+#include "device/text_bridge.h"
 
 namespace krx {
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 
 #include "app/shell/configurator_window.h"
 #include "app/widgets/list_binding.h"
+#include "device/text_bridge.h"
 
 namespace krx {
 namespace {
@@ -408,12 +409,6 @@ void CopyCaptions(const Targets& targets, const char* fromStem, const char* toSt
     }
 }
 
-QStringList ToQt(const std::vector<std::string>& texts) {
-    QStringList out;
-    for (const std::string& text : texts) out << QString::fromStdString(text);
-    return out;
-}
-
 // Labels that show the output names, in output order.
 void CaptionsFromNames(const Targets& targets, std::initializer_list<const char*> labels,
                        const QStringList& names) {
@@ -455,9 +450,9 @@ std::vector<QByteArray> Join(std::initializer_list<std::vector<QByteArray>> part
 // vocabulary.
 void ApplyDerived(const Targets& targets, ConfiguratorWindow& window, const LanguageLines& lines) {
     const InterfaceTexts& texts = window.texts();
-    const QStringList names = ToQt(texts.outputNames);
-    const QStringList actions = ToQt(texts.outputActions);
-    const QStringList scenarioActions = ToQt(texts.scenarioActions);
+    const QStringList names = ToQStringList(texts.outputNames);
+    const QStringList actions = ToQStringList(texts.outputActions);
+    const QStringList scenarioActions = ToQStringList(texts.scenarioActions);
 
     // The tool buttons take the new menu captions; their hints go.
     const std::pair<const char*, const char*> toolButtons[] = {

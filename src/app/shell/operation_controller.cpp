@@ -22,6 +22,7 @@
 #include "device/transfer_messages.h"
 #include "monitor/monitor_host.h"
 #include "monitor/record_decoders.h"
+#include "device/text_bridge.h"
 
 namespace krx {
 namespace {
@@ -80,11 +81,7 @@ OperationController::OperationController(ConfiguratorWindow& window, MonitorPres
 
     // The jobs' texts are the window's catalogue's, whenever it changes.
     const auto takeTexts = [this] {
-        QStringList messages;
-        for (const std::string& text : window_.texts().transferMessages) {
-            messages << QString::fromStdString(text);
-        }
-        session_.setMessages(messages);
+        session_.setMessages(ToQStringList(window_.texts().transferMessages));
     };
     takeTexts();
     connect(&window, &ConfiguratorWindow::textsChanged, this, takeTexts);

@@ -9,20 +9,16 @@
 
 #include <string_view>
 
-namespace krx {
+#include "device/text_bridge.h"
 
-// A UTF-8 text of the configuration model as the window shows it.
-inline QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+namespace krx {
 
 // Empties the list and fills it with `texts` (UTF-8).
 template <class Texts>
 void FillList(QComboBox* list, const Texts& texts) {
     list->clear();
     for (const auto& text : texts) {
-        const std::string_view view(text);
-        list->addItem(QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())));
+        list->addItem(FromUtf8(std::string_view(text)));
     }
 }
 
