@@ -14,14 +14,6 @@
 namespace krx::cli {
 namespace {
 
-// The identification of whoever answers on the port now, if anyone does.
-std::optional<IdentValues> Identify(ControllerSession& session) {
-    std::array<std::uint8_t, ident::kSize> record{};
-    const JobOutcome job = session.runJob({TransferJobKind::IdentityRead, 0, record});
-    if (!job.ok) return std::nullopt;
-    return DecodeIdentRecord(record);
-}
-
 bool AppendLine(const QString& fileName, const QString& line, QString& error) {
     QFile file(fileName);
     const bool fresh = !file.exists() || file.size() == 0;
@@ -45,7 +37,8 @@ bool WaitUntil(ControllerSession& session, const BatchSetup& setup, bool answeri
                std::optional<IdentValues>* found = nullptr) {
     for (;;) {
         if (!setup.keepGoing()) return false;
-        const std::optional<IdentValues> ident = Identify(session);
+        // Whoever answers on the port now, if anyone does.
+        const std::optional<IdentValues> ident = session.identify().values;
         if (ident.has_value() == answering) {
             if (found) *found = ident;
             return true;

@@ -162,13 +162,12 @@ Result RunPorts(const Request& request) {
 
 Result RunIdentify(const Request& request, ControllerSession& session) {
     Report report(request);
-    std::array<std::uint8_t, ident::kSize> record{};
-    const JobOutcome job = session.runJob({TransferJobKind::IdentityRead, 0, record});
-    if (!job.ok) {
-        report.message(job.message);
+    const ControllerSession::Identification found = session.identify();
+    if (!found.values) {
+        report.message(found.job.message);
         return report.finish(exit_code::kController);
     }
-    const IdentValues ident = DecodeIdentRecord(record);
+    const IdentValues& ident = *found.values;
     const auto put = [&report](const char* key, const QString& value) {
         report.field(QLatin1String(key), value, QLatin1String(key) + QLatin1String(": ") + value);
     };
@@ -182,7 +181,7 @@ Result RunIdentify(const Request& request, ControllerSession& session) {
     put("imei", ident.imei);
     put("uniqueId", IdWordsText(ident.uniqueId));
     put("bindingId", IdWordsText(ident.bindingId));
-    const QString rejection = IdentRejection(ident);
+    const QString& rejection = found.rejection;
     report.field("supported", rejection.isEmpty(), QStringLiteral("supported: ") + (rejection.isEmpty() ? "yes" : "no"));
     report.message(rejection);
     return report.finish(rejection.isEmpty() ? exit_code::kSuccess : exit_code::kController);
@@ -371,13 +370,12 @@ Result RunReport(const Request& request, const Environment& environment) {
         const QString port = PortFromArgument(request.port);
         sessionSetup.portName = [port] { return port; };
         ControllerSession session(sessionSetup);
-        std::array<std::uint8_t, ident::kSize> record{};
-        const JobOutcome job = session.runJob({TransferJobKind::IdentityRead, 0, record});
-        if (!job.ok) {
-            report.message(job.message);
+        const ControllerSession::Identification found = session.identify();
+        if (!found.values) {
+            report.message(found.job.message);
             return report.finish(exit_code::kController);
         }
-        setup.identification = IdentificationValues(DecodeIdentRecord(record));
+        setup.identification = IdentificationValues(*found.values);
     }
     return FinishWriting(report, WriteReport(*image, setup, request.outputFile), request.outputFile);
 }

@@ -100,4 +100,15 @@ JobOutcome ControllerSession::runJob(const TransferStep& step) {
     return outcome;
 }
 
+ControllerSession::Identification ControllerSession::identify() {
+    Identification result;
+    std::array<std::uint8_t, ident::kSize> record{};
+    result.job = runJob({TransferJobKind::IdentityRead, 0, record});
+    if (result.job.ok) {
+        result.values = DecodeIdentRecord(record);
+        result.rejection = IdentRejection(*result.values);
+    }
+    return result;
+}
+
 }  // namespace krx

@@ -14,11 +14,13 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "config/config_image.h"
 #include "device/config_operations.h"
 #include "device/device_gate.h"
 #include "device/direct_commands.h"
+#include "device/ident_record.h"
 #include "device/status_sink.h"
 #include "device/transfer_job_runner.h"
 
@@ -92,6 +94,15 @@ public:
     // commands. Not started (ok false, empty message) while the device is
     // busy.
     [[nodiscard]] JobOutcome runJob(const TransferStep& step);
+
+    // One identification job, and when the controller answered, what it
+    // says it is and whether this program supports it.
+    struct Identification {
+        JobOutcome job;
+        std::optional<IdentValues> values;  // when the job succeeded
+        QString rejection;                  // empty when supported
+    };
+    [[nodiscard]] Identification identify();
 
 private:
     class HeadlessHost;
