@@ -14,10 +14,6 @@
 #include "device/text_bridge.h"
 
 namespace krx {
-namespace {
-
-
-}  // namespace
 
 PowerPanel::PowerPanel(QWidget* parent)
     : SectionPanel(parent), ui_(std::make_unique<Ui::PowerPanel>()) {
