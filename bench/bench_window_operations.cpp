@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <cstdio>
 #include <vector>
 
@@ -32,7 +31,8 @@ int main(int argc, char** argv) {
     QDir::setCurrent(workDir.path());
 
     QProcess sim;
-    const bench::BenchSetup setup = bench::StartPacedSimulator(sim, app.arguments(), "bench_window_operations");
+    const bench::BenchSetup setup =
+        bench::StartPacedSimulator(sim, app.arguments(), "bench_window_operations");
     if (setup.port.isEmpty()) return 1;
     AssemblyOptions options;
     options.window.portOverride = setup.port;
@@ -44,7 +44,9 @@ int main(int argc, char** argv) {
     const auto waitIdle = [&] {
         QElapsedTimer waited;
         waited.start();
-        while ((!actions.Programm->isEnabled() || live.operations->busy()) && waited.elapsed() < 30000) RunFor(10);
+        while ((!actions.Programm->isEnabled() || live.operations->busy()) &&
+               waited.elapsed() < 30000)
+            RunFor(10);
     };
     waitIdle();
 
@@ -66,11 +68,13 @@ int main(int argc, char** argv) {
         }
     });
 
-    std::printf("GUI stall while %d reads and %d programmings ran from the window (restart delays included): "
-                "longest gap of a 1 ms timer %.1f ms (GUI thread busy %.1f ms of it), "
-                "99.9th percentile %.1f ms, median %.2f ms (%zu ticks); %d operations failed\n",
-                setup.runs, setup.runs, stall.pct(1.0), stall.longestGapCpuMs, stall.pct(0.999), stall.pct(0.5),
-                stall.gapsUs.size(), failures);
+    std::printf(
+        "GUI stall while %d reads and %d programmings ran from the window (restart delays "
+        "included): "
+        "longest gap of a 1 ms timer %.1f ms (GUI thread busy %.1f ms of it), "
+        "99.9th percentile %.1f ms, median %.2f ms (%zu ticks); %d operations failed\n",
+        setup.runs, setup.runs, stall.pct(1.0), stall.longestGapCpuMs, stall.pct(0.999),
+        stall.pct(0.5), stall.gapsUs.size(), failures);
     bench::Report("F6 \"Считать\", window", readSeconds, bench::ReadConfBound());
     bench::Report("F5 \"Программировать\", window", programSeconds, bench::ProgrammBound());
     live.window.reset();

@@ -72,8 +72,11 @@ BatchResult RunBatch(ControllerSession& session, const BatchSetup& setup) {
         ++result.programmed;
         if (!outcome.ok) ++result.failed;
 
-        const QStringList fields{started.toString(Qt::ISODate), IdWordsText(ident->uniqueId), ident->imei,
-                                 VersionPanelText(*ident), outcome.ok ? QStringLiteral("ok") : outcome.message,
+        const QStringList fields{started.toString(Qt::ISODate),
+                                 IdWordsText(ident->uniqueId),
+                                 ident->imei,
+                                 VersionPanelText(*ident),
+                                 outcome.ok ? QStringLiteral("ok") : outcome.message,
                                  QString::number(seconds, 'f', 1)};
         QStringList line;
         for (const QString& field : fields) line << CsvField(field);

@@ -6,27 +6,26 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSerialPortInfo>
-
 #include <array>
 #include <optional>
 
 #include "cli/batch_programming.h"
 #include "cli/configuration_files.h"
 #include "config/body_description.h"
-#include "config/readable_config.h"
-#include "report/config_report.h"
 #include "config/config_file.h"
 #include "config/config_history.h"
 #include "config/general_section.h"
 #include "config/interface_texts.h"
 #include "config/language_file.h"
+#include "config/readable_config.h"
 #include "device/clock_command.h"
 #include "device/control_command.h"
 #include "device/controller_session.h"
 #include "device/ident_record.h"
 #include "device/records.h"
-#include "monitor/status_display_rules.h"
 #include "device/text_bridge.h"
+#include "monitor/status_display_rules.h"
+#include "report/config_report.h"
 
 namespace krx::cli {
 namespace {
@@ -265,10 +264,10 @@ Result RunProgram(const Request& request, ControllerSession& session, const Envi
     return Finish(report, outcome, ExitFor(outcome));
 }
 
-
 QJsonValue JsonValue(const SettingValue& v) {
     switch (v.kind) {
-        case SettingKind::Text: return FromUtf8(v.text);
+        case SettingKind::Text:
+            return FromUtf8(v.text);
         case SettingKind::Flag: return v.flag;
         case SettingKind::Number:
         case SettingKind::Choice: return v.number;
@@ -492,7 +491,8 @@ Result RunSysParams(const Request& request, ControllerSession& session) {
 }  // namespace
 
 QStringList LanguageFileMessages(const QString& fileName) {
-    const std::optional<LanguageLines> lines = LoadLanguageFile(QFile::encodeName(fileName).toStdString());
+    const std::optional<LanguageLines> lines =
+        LoadLanguageFile(QFile::encodeName(fileName).toStdString());
     if (!lines) return {};
     return ToQStringList(ApplyLanguageVocabulary(*lines, BuiltInInterfaceTexts()).transferMessages);
 }

@@ -14,7 +14,6 @@ namespace {
 // A text configuration is about 70 KB; anything far larger is not one.
 constexpr qint64 kLargestText = 4 << 20;
 
-
 }  // namespace
 
 LoadedConfiguration ReadAnyConfiguration(const QString& fileName) {
@@ -46,7 +45,8 @@ LoadedConfiguration ReadAnyConfiguration(const QString& fileName) {
 
 bool WriteWholeFile(const QString& fileName, const QByteArray& bytes) {
     return WriteFileDurably(QFile::encodeName(fileName).toStdString(),
-                            std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+                            std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                      std::size_t(bytes.size())));
 }
 
 }  // namespace krx::cli

@@ -69,7 +69,8 @@ fs::path SaveToHistory(const ConfigImage& image, const fs::path& workingDirector
     // A folder made for the first copy must reach the disk with it.
     if (!fs::exists(folder, error)) {
         fs::create_directories(folder, error);
-        if (error || !FlushDirectory(folder.parent_path()) || !FlushDirectory(workingDirectory)) return {};
+        if (error || !FlushDirectory(folder.parent_path()) || !FlushDirectory(workingDirectory))
+            return {};
     }
     // Each copy has a name of its own, so no later save of the same name
     // would remove what a killed one left.

@@ -1,16 +1,16 @@
 #include "config/durable_file.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <string_view>
 #include <system_error>
-
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 // The flush to the disk needs the operating system's own calls: the
 // standard library has no fsync. This file is the configuration layer's only
@@ -34,7 +34,8 @@ constexpr std::string_view kTempSuffix = ".tmp";
 // ".NAME.PID-N.tmp", 0 for a temporary name of an older form (its owner is
 // long gone), -1 for a name that is no temporary file of ours.
 long OwnerOf(std::string_view name, std::string_view prefix, bool olderFormsToo) {
-    if (name.size() <= prefix.size() + kTempSuffix.size() || name.substr(0, prefix.size()) != prefix ||
+    if (name.size() <= prefix.size() + kTempSuffix.size() ||
+        name.substr(0, prefix.size()) != prefix ||
         name.substr(name.size() - kTempSuffix.size()) != kTempSuffix) {
         return -1;
     }
@@ -49,12 +50,16 @@ long OwnerOf(std::string_view name, std::string_view prefix, bool olderFormsToo)
         if (nError == std::errc() && last == end && dash + 1 != end) return pid;
     }
     // The older form, ".NAME.DIGITS.tmp", for this target only.
-    const std::string_view rest = name.substr(prefix.size(), name.size() - prefix.size() - kTempSuffix.size());
-    const bool digits = std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const std::string_view rest =
+        name.substr(prefix.size(), name.size() - prefix.size() - kTempSuffix.size());
+    const bool digits =
+        std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
     return olderFormsToo && digits ? 0 : -1;
 }
 
-bool ProcessIsAlive(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+bool ProcessIsAlive(long pid) {
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
 
 // Removes from `folder` the temporary files whose names start `prefix` and
 // that saves by processes no longer running left behind. A save in progress
@@ -94,14 +99,17 @@ int SyncRetrying(int fd) {
 }  // namespace
 
 fs::path TemporaryNameFor(const fs::path& target, long pid, unsigned long n) {
-    return FolderOf(target) /
-           ("." + target.filename().string() + "." + std::to_string(pid) + "-" + std::to_string(n) + ".tmp");
+    return FolderOf(target) / ("." + target.filename().string() + "." + std::to_string(pid) + "-" +
+                               std::to_string(n) + ".tmp");
 }
 
-void RemoveLeftoversIn(const fs::path& folder) { RemoveLeftovers(folder, ".", false); }
+void RemoveLeftoversIn(const fs::path& folder) {
+    RemoveLeftovers(folder, ".", false);
+}
 
 bool FlushDirectory(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     // Some file systems cannot flush a folder (EINVAL); there the rename is
     // as durable as they make it.

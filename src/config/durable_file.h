@@ -31,6 +31,7 @@ bool FlushDirectory(const std::filesystem::path& folder);
 
 // The name a save of `target` by process `pid` gives its temporary file:
 // ".NAME.PID-N.tmp" beside the target.
-std::filesystem::path TemporaryNameFor(const std::filesystem::path& target, long pid, unsigned long n);
+std::filesystem::path TemporaryNameFor(const std::filesystem::path& target, long pid,
+                                       unsigned long n);
 
 }  // namespace krx

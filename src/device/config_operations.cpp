@@ -229,7 +229,8 @@ ConfigOperations::Ending ConfigOperations::programSystemParametersSteps() {
 
 bool ConfigOperations::clearModeMemory() {
     ApplyDefaultModeMemory(host().image());
-    return steps_.runArea(TransferJobKind::AreaWriteVerify, kModeMemoryArea, host().image().modeMemory());
+    return steps_.runArea(TransferJobKind::AreaWriteVerify, kModeMemoryArea,
+                          host().image().modeMemory());
 }
 
 bool ConfigOperations::sendRestart() {

@@ -71,7 +71,8 @@ private:
     // Every operation but the system parameters' leaves the section first;
     // those report on their own page, which stays on screen.
     template <typename Steps>
-    [[nodiscard]] OperationOutcome runOperation(Steps steps, StatusTarget line = StatusTarget::ActionName);
+    [[nodiscard]] OperationOutcome runOperation(Steps steps,
+                                                StatusTarget line = StatusTarget::ActionName);
 
     Ending readConfSteps();
     Ending programmSteps();

@@ -80,15 +80,17 @@ OperationOutcome ControllerSession::ProgramChanged(bool restart) {
 OperationOutcome ControllerSession::keep(OperationOutcome outcome, bool programmed) {
     if (!outcome.ok || historyDirectory_.isEmpty()) return outcome;
     // The history's folder: the serial number without blanks.
-    const QString serial = IdWordsText(DecodeIdentRecord(operations_->identification()).uniqueId, u"");
+    const QString serial =
+        IdWordsText(DecodeIdentRecord(operations_->identification()).uniqueId, u"");
     const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
     const HistoryKind kind = programmed ? HistoryKind::Programmed : HistoryKind::Read;
-    const std::filesystem::path kept = SaveToHistory(*image_, std::filesystem::path(historyDirectory_.toStdString()),
-                                                     serial.toStdString(), time.toStdString(), kind);
+    const std::filesystem::path kept =
+        SaveToHistory(*image_, std::filesystem::path(historyDirectory_.toStdString()),
+                      serial.toStdString(), time.toStdString(), kind);
     if (kept.empty()) {
         outcome.historyNotKept = QString::fromStdString(
-            (std::filesystem::path(historyDirectory_.toStdString()) / kHistoryFolder / serial.toStdString() /
-             HistoryFileName(time.toStdString(), kind))
+            (std::filesystem::path(historyDirectory_.toStdString()) / kHistoryFolder /
+             serial.toStdString() / HistoryFileName(time.toStdString(), kind))
                 .string());
     }
     return outcome;

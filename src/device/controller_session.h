@@ -77,14 +77,20 @@ public:
     [[nodiscard]] OperationOutcome ProgramChanged(bool restart);
     [[nodiscard]] OperationOutcome Reset() { return operations_->Reset(); }
     [[nodiscard]] OperationOutcome FactoryConfig() { return operations_->FactoryConfig(); }
-    [[nodiscard]] OperationOutcome ReadSystemParameters() { return operations_->ReadSystemParameters(); }
-    [[nodiscard]] OperationOutcome ProgramSystemParameters() { return operations_->ProgramSystemParameters(); }
+    [[nodiscard]] OperationOutcome ReadSystemParameters() {
+        return operations_->ReadSystemParameters();
+    }
+    [[nodiscard]] OperationOutcome ProgramSystemParameters() {
+        return operations_->ProgramSystemParameters();
+    }
 
     // The direct commands: a control command, the controller clock, the IMEI.
     [[nodiscard]] OperationOutcome ControlCommand(const ControlPayload& payload) {
         return commands_->ControlCommand(payload);
     }
-    [[nodiscard]] OperationOutcome SetClock(const ClockPayload& payload) { return commands_->SetClock(payload); }
+    [[nodiscard]] OperationOutcome SetClock(const ClockPayload& payload) {
+        return commands_->SetClock(payload);
+    }
     [[nodiscard]] OperationOutcome SetClock(const std::function<ClockPayload()>& payloadWhenSent) {
         return commands_->SetClock(payloadWhenSent);
     }

@@ -26,7 +26,8 @@ bool OperationSteps::identifyAndCheck(StatusTarget line) {
         // Another device is said on the window's operation line whatever
         // line the operation reports on; another version on the operation's
         // own line.
-        replaceText(rejection, IsSupportedDevice(values.deviceName) ? line : StatusTarget::ActionName);
+        replaceText(rejection,
+                    IsSupportedDevice(values.deviceName) ? line : StatusTarget::ActionName);
         return false;
     }
     return true;

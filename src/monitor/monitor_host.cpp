@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include "device/text_bridge.h"
 #include "device/transfer_messages.h"
 #include "monitor/transfer_job_exchange.h"
-#include "device/text_bridge.h"
 
 namespace krx {
 

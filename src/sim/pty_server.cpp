@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <thread>
@@ -88,7 +88,8 @@ void PtyServer::serve(const std::atomic<bool>& stop) {
                 for (const auto& frame : controller_->requestsFrom(traced_)) {
                     ++traced_;
                     char line[16];
-                    std::snprintf(line, sizeof line, "request %02X\n", frame.size() > 1 ? frame[1] : 0);
+                    std::snprintf(line, sizeof line, "request %02X\n",
+                                  frame.size() > 1 ? frame[1] : 0);
                     *trace_ << line << std::flush;
                 }
             }

@@ -5,7 +5,6 @@
 // 19200 baud 8N1, one byte every 0.52 ms, as a UART would.
 
 #include <QString>
-
 #include <atomic>
 #include <memory>
 #include <ostream>

@@ -403,7 +403,8 @@ void TestKrxctl::history_copyNotWritten_warnsAndSucceeds_data() {
     QTest::addColumn<QStringList>("command");
     QTest::newRow("read") << QStringList{"read", "--json", "-o", "r.cnt"};
     QTest::newRow("program") << QStringList{"program", "--json", "e.cnt"};
-    QTest::newRow("program --changed-only") << QStringList{"program", "--json", "e.cnt", "--changed-only"};
+    QTest::newRow("program --changed-only")
+        << QStringList{"program", "--json", "e.cnt", "--changed-only"};
 }
 
 void TestKrxctl::history_copyNotWritten_warnsAndSucceeds() {
@@ -423,13 +424,15 @@ void TestKrxctl::history_copyNotWritten_warnsAndSucceeds() {
 
     // The operation succeeded, and says what it could not keep.
     QCOMPARE(r.exitCode, 0);
-    QVERIFY2(r.err.contains("warning: the copy for the history could not be written: " + cli.path("history/")),
+    QVERIFY2(r.err.contains("warning: the copy for the history could not be written: " +
+                            cli.path("history/")),
              qPrintable(r.err));
     const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
     QCOMPARE(json.value("ok").toBool(), true);
     const QJsonArray warnings = json.value("warnings").toArray();
     QCOMPARE(warnings.size(), 1);
-    QVERIFY(warnings.at(0).toString().startsWith("the copy for the history could not be written: "));
+    QVERIFY(
+        warnings.at(0).toString().startsWith("the copy for the history could not be written: "));
     QVERIFY(QFileInfo(cli.path("history")).isFile());
 }
 

@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "common/test_wait.h"
 #include "common/sim_process.h"
+#include "common/test_wait.h"
 #include "config/config_file.h"
 #include "config/default_image.h"
 
@@ -96,7 +96,8 @@ void TestKrxctlEndToEnd::readProgramCompare_throughPty() {
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.err, QStringLiteral("Перезагрузка устройства инициированна\n"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(krxctl({"compare", "-p", port_, edited}).exitCode, 0, krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(krxctl({"compare", "-p", port_, edited}).exitCode, 0,
+                              krx::test::kEventWaitMs);
     r = krxctl({"compare", "-p", port_, read});
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.err, QStringLiteral("Данные в памяти контроллера отличаются от текущих\n"));
@@ -152,8 +153,8 @@ void TestKrxctlEndToEnd::cablePulled_midTransfer_failsInTime() {
     // A controller of its own, at the real line rate, so the transfer takes seconds.
     QProcess controller;
     QString why;
-    const QString port =
-        test::StartSimulatorProcess(controller, {"--pace", "--restart-silence", "0", "--trace"}, why);
+    const QString port = test::StartSimulatorProcess(
+        controller, {"--pace", "--restart-silence", "0", "--trace"}, why);
     QVERIFY2(!port.isEmpty(), qPrintable(why));
     QProcess p;
     p.setProgram(BuiltProgram("KRXCTL_PROGRAM", "../src/cli/krxctl"));
@@ -166,7 +167,8 @@ void TestKrxctlEndToEnd::cablePulled_midTransfer_failsInTime() {
     // terminal closes.
     int blocks = 0;
     while (blocks < 3) {
-        if (!controller.canReadLine() && !controller.waitForReadyRead(krx::test::kEventWaitMs)) break;
+        if (!controller.canReadLine() && !controller.waitForReadyRead(krx::test::kEventWaitMs))
+            break;
         const QByteArray line = controller.readLine().trimmed();
         if (line == "request 06" || line == "request 07") ++blocks;
     }

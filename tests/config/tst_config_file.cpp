@@ -1,10 +1,10 @@
 // Configuration files: the byte format, the reader's four result codes, the
 // crash-safe writer and the working file.
 
-#include <QtTest>
+#include <unistd.h>
 
 #include <QTemporaryDir>
-#include <unistd.h>
+#include <QtTest>
 
 #include "common/test_files.h"
 #include "config/config_file.h"

@@ -2,13 +2,11 @@
 // file, and what killed saves left behind is removed by the next save, while
 // a save still running in another process keeps its temporary file.
 
-#include <QtTest>
-
-#include <QTemporaryDir>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QTemporaryDir>
+#include <QtTest>
 #include <vector>
 
 #include "common/test_files.h"
@@ -34,7 +32,9 @@ long EndedProcess() {
     return long(child);
 }
 
-std::vector<std::uint8_t> Bytes(const char* text) { return {text, text + std::strlen(text)}; }
+std::vector<std::uint8_t> Bytes(const char* text) {
+    return {text, text + std::strlen(text)};
+}
 
 QStringList Files(const QString& dir) {
     QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden);
@@ -42,7 +42,9 @@ QStringList Files(const QString& dir) {
     return files;
 }
 
-QString Name(const std::filesystem::path& p) { return QString::fromStdString(p.filename().string()); }
+QString Name(const std::filesystem::path& p) {
+    return QString::fromStdString(p.filename().string());
+}
 
 }  // namespace
 
@@ -84,7 +86,8 @@ void TestDurableFile::write_failure_leavesTheOldFileAndNoTemporary() {
     QTemporaryDir dir;
     // No such folder: nothing is made anywhere.
     QVERIFY(!WriteFileDurably(dir.filePath("absent/site.cnt").toStdString(), Bytes("x")));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
     // A target that is a folder: the rename fails, its temporary file goes.
     QVERIFY(QDir(dir.path()).mkdir("sub.cnt"));
     QVERIFY(!WriteFileDurably(dir.filePath("sub.cnt").toStdString(), Bytes("x")));
@@ -105,7 +108,8 @@ void TestDurableFile::write_removesWhatKilledSavesOfThisFileLeft() {
     // Kept: a save in progress in a running process (the first process
     // always runs), another file's leftover, and files that only look alike.
     const QString running = Name(TemporaryNameFor(target, 1, 0));
-    const QString otherFile = Name(TemporaryNameFor(dir.filePath("other.cnt").toStdString(), ended, 0));
+    const QString otherFile =
+        Name(TemporaryNameFor(dir.filePath("other.cnt").toStdString(), ended, 0));
     Plant(dir.filePath(running));
     Plant(dir.filePath(otherFile));
     Plant(dir.filePath(".site.cnt.notes.tmp"));

@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-
 #include <csignal>
 #include <random>
 
@@ -114,11 +113,13 @@ void TestKillDuringSave::killed_leavesTheOldOrTheNewFile() {
     QVERIFY(seen[0] > 0 && seen[1] > 0);
 
     // One more save, and nothing but the file is left.
-    if (kind == "settings") QVERIFY(WriteProgramSettings(cfg, test::SaveLoopPortName(0)));
-    else QCOMPARE(WriteConfigFile(test::SaveLoopImage(0), cnt.toStdString()), 0);
+    if (kind == "settings")
+        QVERIFY(WriteProgramSettings(cfg, test::SaveLoopPortName(0)));
+    else
+        QCOMPARE(WriteConfigFile(test::SaveLoopImage(0), cnt.toStdString()), 0);
     QCOMPARE(Leftovers(dir.path(), target), QStringList());
-    qInfo("%s: %d kills, old %d, new %d, %d cut saves left a temporary file", qPrintable(kind), kKillsPerKind,
-          seen[0], seen[1], cutSaves);
+    qInfo("%s: %d kills, old %d, new %d, %d cut saves left a temporary file", qPrintable(kind),
+          kKillsPerKind, seen[0], seen[1], cutSaves);
 }
 
 void TestKillDuringSave::killed_historyListsOnlyWholeCopies() {
@@ -146,8 +147,8 @@ void TestKillDuringSave::killed_historyListsOnlyWholeCopies() {
                            "2026-12-12_09-00-00", HistoryKind::Read)
                  .empty());
     QCOMPARE(QDir(folder).entryList({".*.tmp"}, QDir::Files | QDir::Hidden), QStringList());
-    qInfo("history: %d kills, %d whole copies listed, %d cut saves left a temporary file", kKillsPerKind,
-          int(entries.size()), cutSaves);
+    qInfo("history: %d kills, %d whole copies listed, %d cut saves left a temporary file",
+          kKillsPerKind, int(entries.size()), cutSaves);
 }
 
 QTEST_GUILESS_MAIN(TestKillDuringSave)

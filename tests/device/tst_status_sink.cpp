@@ -3,9 +3,8 @@
 // events in while it handles one, and deliverPending() hands over at once
 // what is still on its way.
 
-#include <QtTest>
-
 #include <QThread>
+#include <QtTest>
 
 #include "common/test_wait.h"
 #include "device/status_sink.h"

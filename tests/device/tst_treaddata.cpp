@@ -4,15 +4,14 @@
 // failed read that leaves the caller's buffer alone, and status texts that
 // reach the waiting thread while the job runs.
 
-#include <QtTest>
-
-#include <atomic>
-#include <memory>
-#include <thread>
-
 #include <pthread.h>
 #include <signal.h>
 #include <time.h>
+
+#include <QtTest>
+#include <atomic>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "common/test_wait.h"

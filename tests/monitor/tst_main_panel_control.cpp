@@ -3,11 +3,9 @@
 // unsupported-device paths, failures, the catch-all, the pause after an
 // unopenable port, and stopping without deadlock.
 
-#include <QtTest>
-
 #include <QDir>
 #include <QMutex>
-
+#include <QtTest>
 #include <functional>
 #include <stdexcept>
 
@@ -193,7 +191,8 @@ void TestMainPanelControl::startIn(int section) {
 
 void TestMainPanelControl::waitForCycles(int cycles) {
     // A cycle has ended once the next identification has started.
-    QTRY_VERIFY_WITH_TIMEOUT(script_->count(TransferJobKind::IdentityRead) > cycles, krx::test::kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(script_->count(TransferJobKind::IdentityRead) > cycles,
+                             krx::test::kEventWaitMs);
     host_->stop();
 }
 
@@ -384,7 +383,8 @@ void TestMainPanelControl::unopenablePort_pausesBetweenCycles() {
         return ExchangeOutcome{false, "Невозможно открыть COM7", true};
     };
     startIn(0);
-    QTRY_VERIFY_WITH_TIMEOUT(script_->count(TransferJobKind::IdentityRead) >= 1, krx::test::kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(script_->count(TransferJobKind::IdentityRead) >= 1,
+                             krx::test::kEventWaitMs);
     QElapsedTimer timer;
     timer.start();
     const int first = script_->count(TransferJobKind::IdentityRead);
@@ -393,7 +393,8 @@ void TestMainPanelControl::unopenablePort_pausesBetweenCycles() {
     // second at most three more attempts (a loaded machine makes fewer).
     const int cycles = script_->count(TransferJobKind::IdentityRead) - first;
     const qint64 watched = timer.elapsed();
-    QVERIFY2(cycles <= 2 + int(watched / 500), qPrintable(QString("%1 in %2 ms").arg(cycles).arg(watched)));
+    QVERIFY2(cycles <= 2 + int(watched / 500),
+             qPrintable(QString("%1 in %2 ms").arg(cycles).arg(watched)));
     // The pause never delays a stop: it ends well within the half second.
     QElapsedTimer stopping;
     stopping.start();
@@ -405,7 +406,8 @@ void TestMainPanelControl::unopenablePort_pausesBetweenCycles() {
 void TestMainPanelControl::stopDuringCycle_waitsForItWhileWindowRuns() {
     script_->delayMs = 150;  // every exchange is slow
     startIn(0);
-    QTRY_VERIFY_WITH_TIMEOUT(script_->count(TransferJobKind::IdentityRead) == 1, krx::test::kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(script_->count(TransferJobKind::IdentityRead) == 1,
+                             krx::test::kEventWaitMs);
     int ticks = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });

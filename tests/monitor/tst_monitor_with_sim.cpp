@@ -3,9 +3,8 @@
 // versions stop the cycle before any section record, a touched key arrives,
 // failures carry the job's text, and stopping never deadlocks or leaks.
 
-#include <QtTest>
-
 #include <QDir>
+#include <QtTest>
 
 #include "common/test_wait.h"
 #include "device/transfer_messages.h"

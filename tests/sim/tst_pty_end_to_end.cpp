@@ -4,10 +4,8 @@
 // read time-outs of a silent controller all run over the operating system's
 // terminal layer.
 
-#include <QtTest>
-
 #include <QElapsedTimer>
-
+#include <QtTest>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -168,7 +166,8 @@ void PtyEndToEndTest::simulatorGoneMidTransfer_endsWithPortError() {
     // A few blocks into the read.
     const auto blocksHeard = [this] {
         int n = 0;
-        for (const auto& frame : controller_->requests()) n += frame.size() > 1 && frame[1] == 7 ? 1 : 0;
+        for (const auto& frame : controller_->requests())
+            n += frame.size() > 1 && frame[1] == 7 ? 1 : 0;
         return n;
     };
     QTRY_VERIFY_WITH_TIMEOUT(blocksHeard() >= 3, krx::test::kEventWaitMs);

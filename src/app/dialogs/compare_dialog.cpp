@@ -2,8 +2,8 @@
 
 #include <QTreeWidget>
 
-#include "ui_compare_dialog.h"
 #include "device/text_bridge.h"
+#include "ui_compare_dialog.h"
 
 namespace krx {
 
@@ -20,15 +20,16 @@ CompareDialog::CompareDialog(const BodyDifferences& differences, const SettingVa
     QTreeWidget* tree = ui_->TreeCompare;
     tree->headerItem()->setText(3, second);
     for (const SettingDifference& d : differences.settings) {
-        auto* item = new QTreeWidgetItem(tree, {FromUtf8(d.part), FromUtf8(d.name),
-                                                FromUtf8(ValueInWords(d.a, words)),
-                                                FromUtf8(ValueInWords(d.b, words))});
+        auto* item = new QTreeWidgetItem(
+            tree, {FromUtf8(d.part), FromUtf8(d.name), FromUtf8(ValueInWords(d.a, words)),
+                   FromUtf8(ValueInWords(d.b, words))});
         item->setData(0, Qt::UserRole, d.section.index());
     }
     for (const ByteDifference& b : differences.bytes) {
-        auto* item = new QTreeWidgetItem(
-            tree, {FromUtf8(words.noSetting), FromUtf8(words.byte) + ' ' + QString::number(b.offset),
-                   HexByte(b.a), HexByte(b.b)});
+        auto* item =
+            new QTreeWidgetItem(tree, {FromUtf8(words.noSetting),
+                                       FromUtf8(words.byte) + ' ' + QString::number(b.offset),
+                                       HexByte(b.a), HexByte(b.b)});
         item->setData(0, Qt::UserRole, -1);
     }
     for (int c = 0; c < tree->columnCount(); ++c) tree->resizeColumnToContents(c);

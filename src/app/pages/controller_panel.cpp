@@ -11,8 +11,8 @@
 #include "app/widgets/list_binding.h"
 #include "app/widgets/widget_colours.h"
 #include "config/output_name_items.h"
-#include "ui_controller_panel.h"
 #include "device/text_bridge.h"
+#include "ui_controller_panel.h"
 
 namespace krx {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "app/widgets/list_binding.h"
 #include "app/widgets/widget_colours.h"
-#include "ui_general_panel.h"
 #include "device/text_bridge.h"
+#include "ui_general_panel.h"
 
 namespace krx {
 

@@ -10,8 +10,8 @@
 #include "config/output_name_items.h"
 #include "config/output_reaction_texts.h"
 #include "config/power_editing_rules.h"
-#include "ui_power_panel.h"
 #include "device/text_bridge.h"
+#include "ui_power_panel.h"
 
 namespace krx {
 

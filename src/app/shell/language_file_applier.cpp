@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QToolButton>
-
 #include <initializer_list>
 #include <vector>
 
@@ -574,9 +573,11 @@ void ApplyLanguageLines(ConfiguratorWindow& window, const LanguageLines& lines) 
 }
 
 bool ApplyLanguageFileFrom(ConfiguratorWindow& window, const QString& directory) {
-    const QString path = directory.isEmpty() ? QString::fromLatin1(kLanguageFileName)
-                                             : directory + QLatin1Char('/') + QString::fromLatin1(kLanguageFileName);
-    const std::optional<LanguageLines> lines = LoadLanguageFile(QFile::encodeName(path).toStdString());
+    const QString path =
+        directory.isEmpty() ? QString::fromLatin1(kLanguageFileName)
+                            : directory + QLatin1Char('/') + QString::fromLatin1(kLanguageFileName);
+    const std::optional<LanguageLines> lines =
+        LoadLanguageFile(QFile::encodeName(path).toStdString());
     if (!lines) return false;
     ApplyLanguageLines(window, *lines);
     return true;

@@ -1,9 +1,8 @@
 #include "app/shell/operation_controller.h"
 
-#include <QDir>
-
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTreeWidget>
@@ -19,10 +18,10 @@
 #include "app/shell/status_panels.h"
 #include "app/widgets/widget_colours.h"
 #include "device/status_sink.h"
+#include "device/text_bridge.h"
 #include "device/transfer_messages.h"
 #include "monitor/monitor_host.h"
 #include "monitor/record_decoders.h"
-#include "device/text_bridge.h"
 
 namespace krx {
 namespace {
@@ -154,8 +153,9 @@ OperationOutcome OperationController::launch(const Command& command) {
     if (!outcome.historyNotKept.isEmpty()) {
         // The operation succeeded; the line under its text says what was not kept.
         QLabel* line = panel_->actionName();
-        line->setText(line->text() + QLatin1Char('\n') +
-                      tr("Копия конфигурации для истории не сохранена: %1").arg(outcome.historyNotKept));
+        line->setText(
+            line->text() + QLatin1Char('\n') +
+            tr("Копия конфигурации для истории не сохранена: %1").arg(outcome.historyNotKept));
     }
     lastOutcome_ = outcome;
     if (!busy()) emit operationFinished();

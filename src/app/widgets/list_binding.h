@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
-
 #include <string_view>
 
 #include "device/text_bridge.h"

@@ -1,15 +1,14 @@
 // The factory-reset countdown: what it shows, how it counts, and the three
 // ways it ends (run down, "Отмена", controller lost).
 
-#include <QtTest>
-
-#include <QLabel>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QtTest>
 
-#include "common/test_wait.h"
 #include "app/dialogs/clear_config_dialog.h"
+#include "common/test_wait.h"
 
 using namespace krx;
 

@@ -2,21 +2,20 @@
 // values stored through the real controls, the touch-key grid (typing,
 // dragging rows, keys touched to the reader) and its messages.
 
-#include <QtTest>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QtTest>
 
-#include "common/test_wait.h"
+#include "app/live/monitor_presenter.h"
 #include "app/pages/arm_in_panel.h"
 #include "app/widgets/key_grid.h"
 #include "app/widgets/up_down_edit.h"
 #include "app/widgets/widget_colours.h"
+#include "common/test_wait.h"
 #include "config/default_image.h"
-#include "app/live/monitor_presenter.h"
 #include "monitor/monitor_host.h"
 #include "support/panel_test_helpers.h"
 
@@ -193,12 +192,14 @@ void TestArmInPanel::typedKeyCode_isUpperCasedLettersAndDigitsOnly() {
     QTest::keyClicks(editor, "ab-c 1f");
     QTest::keyClick(editor, Qt::Key_Return);
     // The view commits the typed text once the key press has been handled.
-    QTRY_COMPARE_WITH_TIMEOUT(grid()->cellText(1, KeyGrid::kCodeColumn), QString("ABC1F"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(grid()->cellText(1, KeyGrid::kCodeColumn), QString("ABC1F"),
+                              krx::test::kEventWaitMs);
     // The user name keeps its case.
     editor = OpenCellEditor(grid(), 1, KeyGrid::kNameColumn);
     QTest::keyClicks(editor, "Ivan.Petrov");
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(grid()->cellText(1, KeyGrid::kNameColumn), QString("IvanPetrov"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(grid()->cellText(1, KeyGrid::kNameColumn), QString("IvanPetrov"),
+                              krx::test::kEventWaitMs);
 }
 
 void TestArmInPanel::typedCells_takeAtMost16Characters() {
@@ -207,7 +208,8 @@ void TestArmInPanel::typedCells_takeAtMost16Characters() {
     QVERIFY(editor);
     TypeText(editor, "АБВГДЕЖЗИЙКЛМНОПРСТ");
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(grid()->cellText(3, KeyGrid::kNameColumn), QString("АБВГДЕЖЗИЙКЛМНОП"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(grid()->cellText(3, KeyGrid::kNameColumn),
+                              QString("АБВГДЕЖЗИЙКЛМНОП"), krx::test::kEventWaitMs);
     // Column 0 cannot be edited.
     QVERIFY(!(grid()->item(2, 0)->flags() & Qt::ItemIsEditable));
 }

@@ -4,15 +4,14 @@
 // clocks with the controller-time field the monitor leaves alone while it
 // is typed in.
 
-#include <QtTest>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QtTest>
 
-#include "common/test_wait.h"
 #include "app/pages/clock_panel.h"
+#include "common/test_wait.h"
 #include "config/default_image.h"
 #include "support/crafted_sections.h"
 #include "support/panel_test_helpers.h"
@@ -139,7 +138,7 @@ void TestClockPanel::editedTask_landsInItsBytes() {
 }
 
 void TestClockPanel::timeCell_isReadByPosition_data() {
-    QTest::addColumn<int>("cursor");   // where Delete clears a digit of "12:30"; -1: none
+    QTest::addColumn<int>("cursor");  // where Delete clears a digit of "12:30"; -1: none
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("hour");
     QTest::addColumn<int>("minute");

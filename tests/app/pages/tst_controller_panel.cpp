@@ -1,23 +1,22 @@
 // The controller page and the display routines that write the live records
 // into it: texts, colours, bars, the battery and mains rules.
 
-#include <QtTest>
-
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QtTest>
 
-#include "common/test_wait.h"
 #include "app/live/controller_display.h"
-#include "app/pages/controller_panel.h"
-#include "app/widgets/widget_colours.h"
-#include "monitor/status_display_rules.h"
-#include "monitor/monitor_host.h"
 #include "app/live/monitor_presenter.h"
 #include "app/live/power_clock_display.h"
+#include "app/pages/controller_panel.h"
+#include "app/widgets/widget_colours.h"
+#include "common/test_wait.h"
+#include "monitor/monitor_host.h"
+#include "monitor/status_display_rules.h"
 
 using namespace krx;
 

@@ -3,13 +3,12 @@
 // rules while the user types and double-clicks, and the cells that take no
 // typing.
 
-#include <QtTest>
-
 #include <QLabel>
-#include <QScrollBar>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <QtTest>
 
 #include "app/pages/scenario_panel.h"
 #include "config/default_image.h"
@@ -190,4 +189,3 @@ void TestScenarioPanel::waveform_staysOverItsCellsWhenTheGridScrolls() {
 
 QTEST_MAIN(TestScenarioPanel)
 #include "tst_scenario_panel.moc"
-

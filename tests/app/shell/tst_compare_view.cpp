@@ -10,10 +10,10 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "common/test_wait.h"
 #include "app/dialogs/compare_dialog.h"
 #include "app/dialogs/history_dialog.h"
 #include "app/shell/compare_view.h"
+#include "common/test_wait.h"
 #include "config/config_history.h"
 #include "config/cp1251.h"
 #include "config/default_image.h"

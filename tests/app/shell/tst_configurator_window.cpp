@@ -4,8 +4,6 @@
 // model adaptations, the close path, the file commands with their messages,
 // the port dialog, and the monitor against the in-process simulator.
 
-#include <QtTest>
-
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -26,26 +24,26 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
-
+#include <QtTest>
 #include <csignal>
 #include <memory>
 
-#include "common/test_wait.h"
+#include "app/dialogs/port_dialog.h"
+#include "app/live/monitor_wiring.h"
+#include "app/pages/section_panel.h"
 #include "app/shell/configurator_window.h"
 #include "app/shell/file_commands.h"
-#include "app/live/monitor_wiring.h"
-#include "app/dialogs/port_dialog.h"
-#include "app/pages/section_panel.h"
 #include "app/shell/single_instance.h"
 #include "app/shell/status_panels.h"
 #include "app/widgets/widget_colours.h"
+#include "common/test_wait.h"
 #include "config/config_file.h"
 #include "config/default_image.h"
 #include "config/general_section.h"
-#include "support/crafted_sections.h"
-#include "support/fake_window_services.h"
 #include "sim/sim_controller.h"
 #include "sim/sim_link.h"
+#include "support/crafted_sections.h"
+#include "support/fake_window_services.h"
 
 using namespace krx;
 using krx::test::FakeDialogs;
@@ -240,7 +238,8 @@ ConfiguratorWindow& TestConfiguratorWindow::makeWindow(const QStringList& openab
 }
 
 void TestConfiguratorWindow::waitUntilUnlocked() {
-    QTRY_VERIFY_WITH_TIMEOUT(window_->actions().ComPortConfig->isEnabled(), krx::test::kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->actions().ComPortConfig->isEnabled(),
+                             krx::test::kEventWaitMs);
 }
 
 void TestConfiguratorWindow::attachMonitor() {
@@ -646,7 +645,8 @@ void TestConfiguratorWindow::switch_smallPageAfterLargeOne_doesNotScroll() {
     QTRY_VERIFY_WITH_TIMEOUT(scroll->verticalScrollBar()->maximum() > 0, krx::test::kEventWaitMs);
     for (SectionId id : {SectionId::FromIndex(2), sections::kOutputs, sections::kGeneral, sections::kController}) {
         window.selectSection(id);
-        QTRY_COMPARE_WITH_TIMEOUT(scroll->verticalScrollBar()->maximum(), 0, krx::test::kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(scroll->verticalScrollBar()->maximum(), 0,
+                                  krx::test::kEventWaitMs);
         QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(scroll->widget()->findChildren<SectionPanel*>(Qt::FindDirectChildrenOnly).size() > 1,
                  true);  // the other pages still exist
@@ -999,7 +999,8 @@ void TestConfiguratorWindow::monitor_fillsControllerPanelAndStatusBar() {
     });
     makeWindow();
     attachMonitor();
-    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("PanelArmDisarmStatus")->text(), QStringLiteral("ОХРАНА"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("PanelArmDisarmStatus")->text(), QStringLiteral("ОХРАНА"),
+                              krx::test::kEventWaitMs);
     QCOMPARE(BackgroundColour(w<QWidget>("PanelArmDisarmStatus")), kColourRed);
     QCOMPARE(w<QLabel>("iDeviceNameLabel")->text(), QStringLiteral("KRX310"));
     QCOMPARE(w<QLabel>("iModificationLabel")->text(), QStringLiteral("LT"));
@@ -1029,7 +1030,8 @@ void TestConfiguratorWindow::monitor_fillsControllerPanelAndStatusBar() {
     // A change on the controller shows in a later cycle.
     controller_->withDevice([](sim::SimDevice& d) { d.live().gsmState = 200; });
     QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("LabelGSMState")->text(),
-                              QStringLiteral("Неизвестное состояние GSM модуля"), krx::test::kEventWaitMs);
+                              QStringLiteral("Неизвестное состояние GSM модуля"),
+                              krx::test::kEventWaitMs);
 }
 
 void TestConfiguratorWindow::monitor_powerPage_showsBatteryMainsAndTheirFailure() {
@@ -1041,9 +1043,11 @@ void TestConfiguratorWindow::monitor_powerPage_showsBatteryMainsAndTheirFailure(
     attachMonitor();
     window_->selectSection(sections::kPower);
     const QChar point = QLocale::system().decimalPoint().at(0);
-    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("Label17")->text(), QStringLiteral("77%"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("Label17")->text(), QStringLiteral("77%"),
+                              krx::test::kEventWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("LabelMainPower")->text(),
-                              QStringLiteral("13") + point + QStringLiteral("1 В"), krx::test::kEventWaitMs);
+                              QStringLiteral("13") + point + QStringLiteral("1 В"),
+                              krx::test::kEventWaitMs);
     QCOMPARE(w<QProgressBar>("ProgressBarBatCharge")->value(), 77);
     QCOMPARE(w<QProgressBar>("ProgressBarMainPower")->value(), 131);
 
@@ -1053,11 +1057,14 @@ void TestConfiguratorWindow::monitor_powerPage_showsBatteryMainsAndTheirFailure(
     faults.reply = sim::ReplyFault::Silence;
     faults.onlyCommand = 12;
     controller_->setFaults(faults);
-    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("Label17")->text(), QStringLiteral("0%"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("Label17")->text(), QStringLiteral("0%"),
+                              krx::test::kEventWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("LabelMainPower")->text(),
-                              QStringLiteral("0") + point + QStringLiteral("0 В"), krx::test::kEventWaitMs);
+                              QStringLiteral("0") + point + QStringLiteral("0 В"),
+                              krx::test::kEventWaitMs);
     QCOMPARE(w<QLabel>("LabelBatMsg")->text(), QStringLiteral("\nАккумулятор подключен"));
-    QTRY_COMPARE_WITH_TIMEOUT(panel(StatusPanels::kMessage), QStringLiteral("Нет ответа от устройства"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(StatusPanels::kMessage),
+                              QStringLiteral("Нет ответа от устройства"), krx::test::kEventWaitMs);
 }
 
 void TestConfiguratorWindow::monitor_clockPage_showsBothClocksAndLeavesATypedTime() {
@@ -1070,8 +1077,11 @@ void TestConfiguratorWindow::monitor_clockPage_showsBothClocksAndLeavesATypedTim
     window_->selectSection(sections::kClock);
     auto* pc = w<QLineEdit>("MaskEditPCTime");
     auto* controller = w<QLineEdit>("MaskEditContrCurTime");
-    QTRY_VERIFY_WITH_TIMEOUT(controller->text().startsWith("04.03.26 05:0"), krx::test::kEventWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(pc->text().startsWith(QDateTime::currentDateTime().toString("dd.MM.yy")), krx::test::kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(controller->text().startsWith("04.03.26 05:0"),
+                             krx::test::kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        pc->text().startsWith(QDateTime::currentDateTime().toString("dd.MM.yy")),
+        krx::test::kEventWaitMs);
 
     // Typed into while it has the focus: the monitor leaves the field alone,
     // the computer's clock goes on.
@@ -1097,17 +1107,21 @@ void TestConfiguratorWindow::monitor_clockPage_showsBothClocksAndLeavesATypedTim
 void TestConfiguratorWindow::monitor_controllerGone_showsPlaceholdersAndNc() {
     makeWindow();
     attachMonitor();
-    QTRY_COMPARE_WITH_TIMEOUT(panel(StatusPanels::kVersion), QStringLiteral("LT.01.01"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(StatusPanels::kVersion), QStringLiteral("LT.01.01"),
+                              krx::test::kEventWaitMs);
     sim::SimFaults faults;
     faults.reply = sim::ReplyFault::Silence;
     controller_->setFaults(faults);
-    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("iDeviceNameLabel")->text(), QStringLiteral("--------"), krx::test::kEventWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(panel(StatusPanels::kLink), QStringLiteral("NC"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("iDeviceNameLabel")->text(), QStringLiteral("--------"),
+                              krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(StatusPanels::kLink), QStringLiteral("NC"),
+                              krx::test::kEventWaitMs);
     QCOMPARE(panel(StatusPanels::kVersion), QStringLiteral("--------.--.--"));
     QCOMPARE(w<QLabel>("iSoftVerLabel")->text(), QStringLiteral("--.--"));
     QCOMPARE(w<QLabel>("iGSMIMEILabel")->text(), QStringLiteral("---------------"));
     QCOMPARE(w<QLabel>("ActionName")->text(), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(panel(StatusPanels::kMessage), QStringLiteral("Нет ответа от устройства"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(StatusPanels::kMessage),
+                              QStringLiteral("Нет ответа от устройства"), krx::test::kEventWaitMs);
 }
 
 void TestConfiguratorWindow::monitor_unsupported_data() {

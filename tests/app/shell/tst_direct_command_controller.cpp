@@ -4,19 +4,18 @@
 // the last message in the status bar, and the window locked but live while
 // a command runs.
 
-#include <QtTest>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QtTest>
 
-#include "common/test_wait.h"
 #include "app/pages/clock_panel.h"
 #include "app/shell/direct_command_controller.h"
 #include "app/shell/status_panels.h"
+#include "common/test_wait.h"
 #include "device/status_sink.h"
 #include "support/fake_window_services.h"
 #include "support/sim_window_rig.h"

@@ -20,12 +20,11 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
-
 #include <memory>
 #include <set>
 
-#include "common/test_wait.h"
 #include "app/shell/status_panels.h"
+#include "common/test_wait.h"
 #include "support/fake_window_services.h"
 #include "support/sim_window_rig.h"
 
@@ -332,10 +331,12 @@ void TestLanguageFileApplier::armingWord_monitorShowsTheNewWord() {
     QCOMPARE(TextOf(rig.window->findChild<QPushButton*>("Button18")), QStringLiteral("Armed"));
     QCOMPARE(TextOf(rig.window->findChild<QPushButton*>("Button23")), QStringLiteral("Armed"));
     QCOMPARE(QString::fromStdString(rig.window->texts().armStates.at(0)), QStringLiteral("Armed"));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.label("PanelArmDisarmStatus")->text(), QStringLiteral("Armed"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.label("PanelArmDisarmStatus")->text(), QStringLiteral("Armed"),
+                              krx::test::kEventWaitMs);
     // The status bar speaks the file's transfer messages too: "Версия
     // устройства считана" is line 399.
-    QTRY_COMPARE_WITH_TIMEOUT(rig.window->statusPanels().text(StatusPanels::kMessage), QStringLiteral("L399"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.window->statusPanels().text(StatusPanels::kMessage),
+                              QStringLiteral("L399"), krx::test::kEventWaitMs);
 }
 
 namespace {
@@ -378,13 +379,23 @@ void TestLanguageFileApplier::notes_sayWhatTheirPageDoes_data() {
     QTest::addColumn<QStringList>("scenarioNote");  // what the note beside the scenario grid names
     QTest::addColumn<QStringList>("balanceNote");   // and the note on the balance templates
     // The grid's words, the count column's 0 and 1, and the step's unit.
-    QTest::newRow("built-in") << false
-                              << QStringList{"«ЦИКЛ»", "«ВЫС»", "«НИЗ»", "число повторений", "0 - бесконечно",
-                                             "1 - один раз", "не циклический", "начальный уровень", "100 мс"}
-                              << QStringList{"Предустановленные шаблоны", "USSD", "восемь символов"};
+    QTest::newRow("built-in") << false << QStringList{"«ЦИКЛ»",         "«ВЫС»",
+                                                      "«НИЗ»",          "число повторений",
+                                                      "0 - бесконечно", "1 - один раз",
+                                                      "не циклический", "начальный уровень",
+                                                      "100 мс"}
+                              << QStringList{"Предустановленные шаблоны", "USSD",
+                                             "восемь символов"};
     QTest::newRow("English") << true
-                             << QStringList{"LOOP", "HIGH", "LOW", "number of repetitions", "0 repeats for ever",
-                                            "1 plays it once", "not cyclic", "starting level", "100 ms"}
+                             << QStringList{"LOOP",
+                                            "HIGH",
+                                            "LOW",
+                                            "number of repetitions",
+                                            "0 repeats for ever",
+                                            "1 plays it once",
+                                            "not cyclic",
+                                            "starting level",
+                                            "100 ms"}
                              << QStringList{"templates", "USSD", "eight characters"};
 }
 
@@ -401,9 +412,11 @@ void TestLanguageFileApplier::notes_sayWhatTheirPageDoes() {
     Rig rig;
     QCOMPARE(rig.window->languageLoaded(), english);
     const QString memo = rig.window->findChild<QLabel*>("Memo2")->text();
-    for (const QString& part : scenarioNote) QVERIFY2(memo.contains(part), qPrintable(part + " / " + memo));
+    for (const QString& part : scenarioNote)
+        QVERIFY2(memo.contains(part), qPrintable(part + " / " + memo));
     const QString balance = rig.window->findChild<QLabel*>("StaticText1")->text();
-    for (const QString& part : balanceNote) QVERIFY2(balance.contains(part), qPrintable(part + " / " + balance));
+    for (const QString& part : balanceNote)
+        QVERIFY2(balance.contains(part), qPrintable(part + " / " + balance));
 }
 
 void TestLanguageFileApplier::englishFile_leavesOnlyTheNamedRussianTexts() {
@@ -415,7 +428,8 @@ void TestLanguageFileApplier::englishFile_leavesOnlyTheNamedRussianTexts() {
     ConfiguratorWindow& w = *rig.window;
     QVERIFY(w.languageLoaded());
     // Wait for the monitor's first reading, so the live texts are shown too.
-    QTRY_VERIFY_WITH_TIMEOUT(!rig.label("iDeviceNameLabel")->text().isEmpty(), krx::test::kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.label("iDeviceNameLabel")->text().isEmpty(),
+                             krx::test::kEventWaitMs);
 
     // Texts no line of the file covers; they keep their built-in Russian.
     const std::set<QString> allowed = {

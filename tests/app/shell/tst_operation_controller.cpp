@@ -4,8 +4,6 @@
 // controller hears, and that every path hands the window back unlocked with
 // a monitor running, directly or after the restart delay.
 
-#include <QtTest>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,33 +13,33 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-
+#include <QtTest>
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "common/test_wait.h"
-#include "common/test_bytes.h"
 #include "app/dialogs/clear_config_dialog.h"
-#include "app/shell/configurator_assembly.h"
-#include "config/config_file.h"
-#include "config/config_history.h"
-#include "app/shell/configurator_window.h"
 #include "app/live/monitor_wiring.h"
-#include "app/shell/operation_controller.h"
 #include "app/pages/section_panel.h"
 #include "app/pages/system_parameters_panel.h"
+#include "app/shell/configurator_assembly.h"
+#include "app/shell/configurator_window.h"
+#include "app/shell/operation_controller.h"
 #include "app/shell/section_tree.h"
 #include "app/shell/status_panels.h"
 #include "app/widgets/widget_colours.h"
+#include "common/test_bytes.h"
+#include "common/test_wait.h"
+#include "config/config_file.h"
+#include "config/config_history.h"
 #include "config/default_image.h"
 #include "device/config_operations.h"
-#include "support/fake_window_services.h"
-#include "support/sim_window_rig.h"
 #include "monitor/monitor_host.h"
 #include "sim/sim_controller.h"
 #include "sim/sim_link.h"
+#include "support/fake_window_services.h"
+#include "support/sim_window_rig.h"
 
 using namespace krx;
 using krx::test::ToVector;
@@ -241,7 +239,8 @@ void OperationControllerTest::programm_endsThroughTimer2_unlockedWithMonitor() {
     QCOMPARE(rig.monitorStarts, 1);
     QCOMPARE(finished.count(), 1);
     // The monitor finds the rebooted controller again.
-    QTRY_COMPARE_WITH_TIMEOUT(rig.label("iDeviceNameLabel")->text(), QStringLiteral("KRX310"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.label("iDeviceNameLabel")->text(), QStringLiteral("KRX310"),
+                              krx::test::kEventWaitMs);
     // And the next operation runs.
     rig.quiet();
     rig.actions().CompareConf->trigger();
@@ -494,8 +493,9 @@ void OperationControllerTest::readWithoutHistoryCopy_saysSoUnderItsResult() {
         const QStringList lines = rig.actionText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.at(0), kDataRead);
-        QVERIFY2(lines.at(1).startsWith(QStringLiteral("Копия конфигурации для истории не сохранена: ")),
-                 qPrintable(lines.at(1)));
+        QVERIFY2(
+            lines.at(1).startsWith(QStringLiteral("Копия конфигурации для истории не сохранена: ")),
+            qPrintable(lines.at(1)));
         QCOMPARE(rig.actionColour(), kColourBlue);
         QCOMPARE(ToVector(rig.window->image().body()), EditedBody());
     }
@@ -881,8 +881,10 @@ void OperationControllerTest::systemParameters_unsupportedController_textsGoWher
     QCOMPARE(rig.operationCommands(), QByteArray(1, kIdent));
     QCOMPARE(rig.actionText(), actionName);
     const QString verdict = actionName.isEmpty() ? pageLine : actionName;
-    if (!pageLine.isEmpty()) QCOMPARE(page->messageLine()->text(), pageLine);
-    else QVERIFY(page->messageLine()->text() != verdict);
+    if (!pageLine.isEmpty())
+        QCOMPARE(page->messageLine()->text(), pageLine);
+    else
+        QVERIFY(page->messageLine()->text() != verdict);
 }
 
 QTEST_MAIN(OperationControllerTest)

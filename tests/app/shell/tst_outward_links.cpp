@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "common/test_wait.h"
 #include "app/dialogs/about_box.h"
 #include "app/pages/controller_panel.h"
 #include "app/shell/outward_links.h"
+#include "common/test_wait.h"
 #include "support/fake_window_services.h"
 #include "support/sim_window_rig.h"
 
@@ -81,7 +81,8 @@ void TestOutwardLinks::supportButton_beforeAndAfterIdentification() {
     button->click();
     QCOMPARE(Dialogs(rig).links, QStringList{"mailto:support@example.com?subject=" + kFallback});
 
-    QTRY_COMPARE_WITH_TIMEOUT(rig.label("iGSMIMEILabel")->text(), QStringLiteral("356938035643809"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.label("iGSMIMEILabel")->text(), QStringLiteral("356938035643809"),
+                              krx::test::kEventWaitMs);
     button->click();
     QCOMPARE(Dialogs(rig).links.size(), 2);
     const QString link = Dialogs(rig).links.last();

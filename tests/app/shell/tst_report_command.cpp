@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "common/test_wait.h"
 #include "app/live/monitor_presenter.h"
+#include "common/test_wait.h"
 #include "support/fake_window_services.h"
 #include "support/sim_window_rig.h"
 
@@ -53,7 +53,8 @@ void TestReportCommand::report_html_holdsTheEditedPhoneAndTheIdentification() {
     Rig rig;
     QVERIFY(WaitIdle(rig));
     // The monitor has identified the simulated controller.
-    QTRY_VERIFY_WITH_TIMEOUT(rig.wiring->presenter().identification().has_value(), krx::test::kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.wiring->presenter().identification().has_value(),
+                             krx::test::kEventWaitMs);
     const QString imei = rig.wiring->presenter().identification()->imei;
     QVERIFY(!imei.isEmpty());
     // A phone typed into connection 2 and not yet stored goes into the report.

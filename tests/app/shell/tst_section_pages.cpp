@@ -1,23 +1,22 @@
 // Which page serves which section: the Arm-In, inputs, outputs and profiles
 // nodes get their own pages, and the four inputs share one.
 
-#include <QtTest>
-
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSet>
 #include <QStackedWidget>
+#include <QtTest>
 
-#include "common/test_wait.h"
 #include "app/pages/arm_in_panel.h"
 #include "app/pages/input_panel.h"
 #include "app/pages/inputs_common_panel.h"
 #include "app/pages/outputs_panel.h"
 #include "app/pages/profiles_note_panel.h"
 #include "app/shell/section_pages.h"
+#include "common/test_wait.h"
 #include "config/default_image.h"
 
 using namespace krx;

@@ -6,31 +6,29 @@
 // edit back from the controller. A relay is switched on and off from the
 // controller page, and the lamp follows what the simulator reports.
 
-#include <QtTest>
-
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
-
+#include <QtTest>
 #include <memory>
 
-#include "common/test_wait.h"
-#include "common/sim_process.h"
+#include "app/live/monitor_wiring.h"
 #include "app/shell/configurator_assembly.h"
 #include "app/shell/configurator_window.h"
-#include "app/live/monitor_wiring.h"
 #include "app/shell/operation_controller.h"
 #include "app/shell/section_tree.h"
 #include "app/shell/status_panels.h"
 #include "app/widgets/widget_colours.h"
+#include "common/sim_process.h"
+#include "common/test_wait.h"
 #include "device/serial_link.h"
-#include "support/fake_window_services.h"
 #include "monitor/monitor_host.h"
+#include "support/fake_window_services.h"
 
 using namespace krx;
 
@@ -102,7 +100,8 @@ void WindowEndToEndTest::readEditProgramRead_bringsTheEditBackThroughPty() {
 
     // Start-up: the monitor finds the controller on the terminal.
     QTRY_VERIFY_WITH_TIMEOUT(idle(), krx::test::kEventWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(deviceName->text(), QStringLiteral("KRX310"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceName->text(), QStringLiteral("KRX310"),
+                              krx::test::kEventWaitMs);
 
     actions.ReadConf->trigger();
     QCOMPARE(actionName->text(), kDataRead);
@@ -118,7 +117,8 @@ void WindowEndToEndTest::readEditProgramRead_bringsTheEditBackThroughPty() {
     QCOMPARE(window.image().body()[kPauseByte] & 0x07, 4);
     QVERIFY(!idle());
     QTRY_VERIFY_WITH_TIMEOUT(idle(), krx::test::kEventWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(deviceName->text(), QStringLiteral("KRX310"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceName->text(), QStringLiteral("KRX310"),
+                              krx::test::kEventWaitMs);
 
     // Undo the edit in the editor only; the controller keeps "40".
     window.selectSection(sections::kGeneral);
@@ -146,7 +146,8 @@ void WindowEndToEndTest::switchRelay_simulatorOutputLitAtTheNextCycle() {
     auto* off = window.findChild<QPushButton*>("Button5");
     auto* lamp = window.findChild<QWidget*>("PanelOut1");
     QVERIFY(deviceName && on && off && lamp);
-    QTRY_COMPARE_WITH_TIMEOUT(deviceName->text(), QStringLiteral("KRX310"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceName->text(), QStringLiteral("KRX310"),
+                              krx::test::kEventWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(BackgroundColour(lamp), kColourGreen, krx::test::kEventWaitMs);
 
     // The lamp shows the simulator's status record: it lights only if the
@@ -163,8 +164,8 @@ void WindowEndToEndTest::cablePulled_duringProgrammingAndMonitoring_windowStaysU
     // A controller of its own at the real line rate: programming takes seconds.
     QProcess controller;
     QString why;
-    const QString port =
-        test::StartSimulatorProcess(controller, {"--pace", "--restart-silence", "0", "--trace"}, why);
+    const QString port = test::StartSimulatorProcess(
+        controller, {"--pace", "--restart-silence", "0", "--trace"}, why);
     QVERIFY2(!port.isEmpty(), qPrintable(why));
     Configurator configurator = WindowOnPort(port);
     ConfiguratorWindow& window = *configurator.window;
@@ -177,7 +178,8 @@ void WindowEndToEndTest::cablePulled_duringProgrammingAndMonitoring_windowStaysU
                !configurator.operations->busy() && window.sectionTree().isEnabled();
     };
     QTRY_VERIFY_WITH_TIMEOUT(idle(), krx::test::kEventWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(deviceName->text(), QStringLiteral("KRX310"), krx::test::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceName->text(), QStringLiteral("KRX310"),
+                              krx::test::kEventWaitMs);
     const QString shownName = deviceName->text();
 
     // Pulled during programming, once the controller has heard three block

@@ -12,20 +12,18 @@
 // - a failed operation leaves the editor's configuration as it was;
 // - a bounded time.
 
-#include <QtTest>
-
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
-
+#include <QtTest>
 #include <memory>
 
-#include "common/test_wait.h"
-#include "common/fault_cases.h"
-#include "common/test_bytes.h"
 #include "app/pages/system_parameters_panel.h"
 #include "app/shell/status_panels.h"
+#include "common/fault_cases.h"
+#include "common/test_bytes.h"
+#include "common/test_wait.h"
 #include "config/default_image.h"
 #include "support/sim_window_rig.h"
 

@@ -9,20 +9,19 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <QTreeWidget>
-
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "common/test_wait.h"
 #include "app/live/monitor_wiring.h"
 #include "app/pages/section_panel.h"
 #include "app/shell/configurator_assembly.h"
 #include "app/shell/configurator_window.h"
 #include "app/shell/operation_controller.h"
 #include "app/widgets/widget_colours.h"
+#include "common/test_wait.h"
 #include "monitor/monitor_host.h"
 #include "sim/sim_controller.h"
 #include "sim/sim_link.h"

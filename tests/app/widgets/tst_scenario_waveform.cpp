@@ -55,7 +55,8 @@ void TestScenarioWaveform::cyclic_hasReturnLine_data() {
     // still runs back out of view; only the arrow head is left out.
     std::vector<QRectF> scrolled = Cells();
     for (QRectF& cell : scrolled) cell.translate(-70, 0);
-    QTest::newRow("scrolled past the start") << scrolled << false << QLineF(110, 28, 30, 28) << false;
+    QTest::newRow("scrolled past the start")
+        << scrolled << false << QLineF(110, 28, 30, 28) << false;
 }
 
 void TestScenarioWaveform::cyclic_hasReturnLine() {
