@@ -88,9 +88,10 @@ OperationOutcome ControllerSession::keep(OperationOutcome outcome, bool programm
         SaveToHistory(*image_, std::filesystem::path(historyDirectory_.toStdString()),
                       serial.toStdString(), time.toStdString(), kind);
     if (kept.empty()) {
+        // The folder the copy was due in: its name is the history's to choose.
         outcome.historyNotKept = QString::fromStdString(
             (std::filesystem::path(historyDirectory_.toStdString()) / kHistoryFolder /
-             serial.toStdString() / HistoryFileName(time.toStdString(), kind))
+             serial.toStdString())
                 .string());
     }
     return outcome;

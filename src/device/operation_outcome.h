@@ -31,8 +31,8 @@ struct OperationOutcome {
     // (empty when the comparison failed before that).
     std::vector<std::uint8_t> controllerBody;
     // A successful read or programming whose copy for the history could not
-    // be written (the operation itself succeeded): the copy it meant to
-    // write. Empty when the copy was kept or none was due.
+    // be written (the operation itself succeeded): the folder it was due in.
+    // Empty when the copy was kept or none was due.
     QString historyNotKept;
 };
 

@@ -134,9 +134,9 @@ SchedulerRow ClockPanel::taskRow(int r) const {
     task.enabled = row.enabled->isChecked();
     // By position, as it is shown: a cleared digit keeps its place as a
     // blank, so the minute never slides into the hour. The field shows a
-    // blank as "-", which is no minus sign.
+    // blank as its mask's blank character ("-"), which is no minus sign.
     QString shown = row.time->displayText();
-    shown.replace(QLatin1Char('-'), QLatin1Char(' '));
+    shown.replace(row.time->inputMask().back(), QLatin1Char(' '));
     task.time = shown.toStdString();
     for (int d = 0; d < 7; ++d) task.days[std::size_t(d)] = row.days[std::size_t(d)]->isChecked();
     task.test = row.test->isChecked();
