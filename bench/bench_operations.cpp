@@ -25,6 +25,7 @@
 #include "config/general_section.h"
 #include "device/config_operations.h"
 #include "device/controller_session.h"
+#include "device/headless_session.h"
 #include "device/frame.h"
 #include "device/records.h"
 #include "device/serial_link.h"
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
 
     // The headless session: the operations as the window runs them, with
     // no monitor, no actions and no restart delay of their own.
-    ControllerSession session({[&port] { return port; }, {}, {}});
+    HeadlessSession headless({[&port] { return port; }, {}, {}});
+    ControllerSession& session = headless.session();
     // Something other than what the simulator starts with, and still a body
     // this program accepts.
     ConfigImage& image = session.image();

@@ -21,6 +21,7 @@
 #include "device/clock_command.h"
 #include "device/control_command.h"
 #include "device/controller_session.h"
+#include "device/headless_session.h"
 #include "device/ident_record.h"
 #include "device/records.h"
 #include "device/text_bridge.h"
@@ -52,11 +53,22 @@ public:
         warnings_ << text;
         messages_ << "warning: " + text;
     }
+    // Why the controller's part failed, for scripts: a stable identifier and
+    // what more is known. Said for every command that talks to a controller.
+    void fault(Fault fault, const QString& detail) {
+        json_.insert("fault", QString::fromLatin1(FaultId(fault)));
+        if (!detail.isEmpty()) {
+            json_.insert("detail", detail);
+            detail_ = detail;
+        }
+    }
     Result finish(int exitCode) {
         Result r;
         r.exitCode = exitCode;
         json_.insert("ok", exitCode == exit_code::kSuccess);
         json_.insert("exitCode", exitCode);
+        // A detail the status text does not already carry is said under it.
+        if (!detail_.isEmpty() && !messages_.join('\n').contains(detail_)) messages_ << "detail: " + detail_;
         json_.insert("messages", QJsonArray::fromStringList(messages_));
         if (!warnings_.isEmpty()) json_.insert("warnings", QJsonArray::fromStringList(warnings_));
         if (!messages_.isEmpty()) r.err = messages_.join('\n') + '\n';
@@ -70,6 +82,7 @@ private:
     QString out_;
     QStringList messages_;
     QStringList warnings_;
+    QString detail_;
 };
 
 // The progress of block transfers, as a bar with the bytes and the time left.
@@ -112,10 +125,17 @@ private:
     QElapsedTimer timer_;
 };
 
-// How an operation's outcome maps onto the exit code: anything not ok is
-// the controller's failure or refusal.
-int ExitFor(const OperationOutcome& outcome) {
-    return outcome.ok ? exit_code::kSuccess : exit_code::kController;
+// The exit code a fault stands for: a comparison that found another body is
+// not a failure of the controller; anything else is its failure or refusal.
+int ExitFor(Fault fault) {
+    switch (fault) {
+        case Fault::None:
+            return exit_code::kSuccess;
+        case Fault::Different:
+            return exit_code::kDifferent;
+        default:
+            return exit_code::kController;
+    }
 }
 
 // The window's texts for a file that cannot be used, with the file's name.
@@ -162,9 +182,10 @@ Result RunPorts(const Request& request) {
 Result RunIdentify(const Request& request, ControllerSession& session) {
     Report report(request);
     const ControllerSession::Identification found = session.identify();
+    report.fault(found.fault(), found.job.ok ? found.verdict.detail : found.job.detail);
     if (!found.values) {
         report.message(found.job.message);
-        return report.finish(exit_code::kController);
+        return report.finish(ExitFor(found.fault()));
     }
     const IdentValues& ident = *found.values;
     const auto put = [&report](const char* key, const QString& value) {
@@ -180,10 +201,10 @@ Result RunIdentify(const Request& request, ControllerSession& session) {
     put("imei", ident.imei);
     put("uniqueId", IdWordsText(ident.uniqueId));
     put("bindingId", IdWordsText(ident.bindingId));
-    const QString& rejection = found.rejection;
-    report.field("supported", rejection.isEmpty(), QStringLiteral("supported: ") + (rejection.isEmpty() ? "yes" : "no"));
-    report.message(rejection);
-    return report.finish(rejection.isEmpty() ? exit_code::kSuccess : exit_code::kController);
+    const bool supported = found.verdict.supported();
+    report.field("supported", supported, QStringLiteral("supported: ") + (supported ? "yes" : "no"));
+    report.message(found.verdict.refusal);
+    return report.finish(ExitFor(found.fault()));
 }
 
 // A successful operation whose copy for the history was not kept.
@@ -193,19 +214,25 @@ void WarnOfHistory(Report& report, const OperationOutcome& outcome) {
     }
 }
 
-// An operation, its final text, and its exit code.
+// An operation, its final text and fault, and its exit code.
 Result Finish(Report& report, const OperationOutcome& outcome, int exitCode) {
     report.field("status", outcome.message);
     report.message(outcome.message);
+    report.fault(outcome.fault, outcome.detail);
     WarnOfHistory(report, outcome);
     return report.finish(exitCode);
+}
+
+// An operation whose exit code is its fault's.
+Result Finish(Report& report, const OperationOutcome& outcome) {
+    return Finish(report, outcome, ExitFor(outcome.fault));
 }
 
 Result RunRead(const Request& request, ControllerSession& session) {
     Report report(request);
     if (!ApplyPassword(request, session.image(), report)) return report.finish(exit_code::kUsage);
     const OperationOutcome outcome = session.ReadConf();
-    if (!outcome.ok) return Finish(report, outcome, exit_code::kController);
+    if (!outcome.ok) return Finish(report, outcome);
     if (WriteConfigFile(session.image(), request.outputFile.toStdString()) != 0) {
         report.message(FileError(kConfigFileCannotOpen, request.outputFile));
         return Finish(report, outcome, exit_code::kFile);
@@ -252,16 +279,17 @@ Result RunProgram(const Request& request, ControllerSession& session, const Envi
     if (request.changedOnly) {
         const OperationOutcome outcome = session.ProgramChanged(!request.noRestart);
         report.field("blocksWritten", outcome.blocksWritten);
-        if (outcome.ok && outcome.blocksWritten == 0 && !request.clearModeMemory) {
+        if (outcome.upToDate) {
             // Nothing written: the controller's own answer says why.
             report.message(session.messages().at(msg::kCompareEqual));
+            report.fault(outcome.fault, outcome.detail);
             WarnOfHistory(report, outcome);
             return report.finish(exit_code::kSuccess);
         }
-        return Finish(report, outcome, ExitFor(outcome));
+        return Finish(report, outcome);
     }
     const OperationOutcome outcome = request.noRestart ? session.Reconfigurate() : session.Programm();
-    return Finish(report, outcome, ExitFor(outcome));
+    return Finish(report, outcome);
 }
 
 QJsonValue JsonValue(const SettingValue& v) {
@@ -368,11 +396,13 @@ Result RunReport(const Request& request, const Environment& environment) {
         sessionSetup.messages = environment.messages;
         const QString port = PortFromArgument(request.port);
         sessionSetup.portName = [port] { return port; };
-        ControllerSession session(sessionSetup);
+        HeadlessSession headless(sessionSetup);
+        ControllerSession& session = headless.session();
         const ControllerSession::Identification found = session.identify();
         if (!found.values) {
             report.message(found.job.message);
-            return report.finish(exit_code::kController);
+            report.fault(found.job.fault, found.job.detail);
+            return report.finish(ExitFor(found.job.fault));
         }
         setup.identification = IdentificationValues(*found.values);
     }
@@ -384,40 +414,33 @@ Result RunCompare(const Request& request, ControllerSession& session) {
     if (!LoadFile(request, session.image(), report)) return report.finish(exit_code::kFile);
     if (!ApplyPassword(request, session.image(), report)) return report.finish(exit_code::kUsage);
     const OperationOutcome outcome = session.CompareConf();
-    const bool different = !outcome.ok && outcome.message == session.messages().at(msg::kCompareDifferent);
     report.field("equal", outcome.ok);
-    if (different && outcome.controllerBody.size() == kBodySize) {
+    if (outcome.fault == Fault::Different && outcome.controllerBody.size() == kBodySize) {
         ConfigImage controller;
         std::copy(outcome.controllerBody.begin(), outcome.controllerBody.end(), controller.body().begin());
         ReportDifferences(report, DiffBodies(session.image(), controller));
     }
-    return Finish(report, outcome, outcome.ok ? exit_code::kSuccess : different ? exit_code::kDifferent
-                                                                              : exit_code::kController);
+    return Finish(report, outcome);
 }
 
 Result RunSimple(const Request& request, ControllerSession& session, OperationOutcome (ControllerSession::*op)()) {
     Report report(request);
     if (!ApplyPassword(request, session.image(), report)) return report.finish(exit_code::kUsage);
     const OperationOutcome outcome = (session.*op)();
-    return Finish(report, outcome, ExitFor(outcome));
-}
-
-// A direct command: done only when its own job succeeded.
-Result FinishCommand(Report& report, const OperationOutcome& outcome) {
-    return Finish(report, outcome, outcome.sent && outcome.ok ? exit_code::kSuccess : exit_code::kController);
+    return Finish(report, outcome);
 }
 
 Result RunControl(const Request& request, ControllerSession& session, const ControlPayload& payload) {
     Report report(request);
     if (!ApplyPassword(request, session.image(), report)) return report.finish(exit_code::kUsage);
-    return FinishCommand(report, session.ControlCommand(payload));
+    return Finish(report, session.ControlCommand(payload));
 }
 
 Result RunClock(const Request& request, ControllerSession& session, const Environment& environment) {
     Report report(request);
     if (request.clockSync) {
         const auto now = environment.now;
-        return FinishCommand(report, session.SetClock([now] { return ClockPayloadFromText(PcClockText(now())); }));
+        return Finish(report, session.SetClock([now] { return ClockPayloadFromText(PcClockText(now())); }));
     }
     const ClockTextFields fields = ReadClockText(request.clockText);
     if (request.clockText.size() != 17 || CheckClockText(fields) != ClockTextFault::None) {
@@ -432,7 +455,7 @@ Result RunClock(const Request& request, ControllerSession& session, const Enviro
         report.message(QString::fromStdString(t.title) + ": " + QString::fromStdString(why));
         return report.finish(exit_code::kUsage);
     }
-    return FinishCommand(report, session.SetClock(ClockPayloadOf(fields)));
+    return Finish(report, session.SetClock(ClockPayloadOf(fields)));
 }
 
 Result RunImei(const Request& request, ControllerSession& session) {
@@ -440,7 +463,7 @@ Result RunImei(const Request& request, ControllerSession& session) {
     if (!ApplyPassword(request, session.image(), report)) return report.finish(exit_code::kUsage);
     const OperationOutcome outcome = session.ReadImei();
     if (outcome.ok) report.field("imei", outcome.value, outcome.value);
-    return Finish(report, outcome, ExitFor(outcome));
+    return Finish(report, outcome);
 }
 
 // The system-parameter file: the 8 bytes as 16 hexadecimal digits on one
@@ -467,7 +490,7 @@ Result RunSysParams(const Request& request, ControllerSession& session) {
     if (!ApplyPassword(request, session.image(), report)) return report.finish(exit_code::kUsage);
     if (request.action == QLatin1String("read")) {
         const OperationOutcome outcome = session.ReadSystemParameters();
-        if (!outcome.ok) return Finish(report, outcome, exit_code::kController);
+        if (!outcome.ok) return Finish(report, outcome);
         const QString hex = Hex(session.image().systemParameters());
         if (!request.outputFile.isEmpty()) {
             QFile file(request.outputFile);
@@ -485,7 +508,7 @@ Result RunSysParams(const Request& request, ControllerSession& session) {
         return report.finish(exit_code::kFile);
     }
     const OperationOutcome outcome = session.ProgramSystemParameters();
-    return Finish(report, outcome, ExitFor(outcome));
+    return Finish(report, outcome);
 }
 
 }  // namespace
@@ -534,8 +557,9 @@ Result Run(const Request& request, const Environment& environment) {
     setup.factoryCountdown = environment.factoryCountdown;
     const bool clearModes = request.clearModeMemory;
     setup.clearModeMemory = [clearModes] { return clearModes; };
-    ControllerSession session(setup);
-    const ProgressLine progress(session.actionSink(), environment.progress);
+    HeadlessSession headless(setup);
+    ControllerSession& session = headless.session();
+    const ProgressLine progress(session.operationSink(), environment.progress);
 
     switch (request.command) {
     case Command::Identify: return RunIdentify(request, session);

@@ -25,8 +25,9 @@ QString ConfigOperations::InvalidConfigurationText() {
         "Настройте параметры как необходимо и запрограммируйте конфигурацию.");
 }
 
-ConfigOperations::ConfigOperations(OperationHost& host, TransferRunner& runner, DeviceGate& gate)
-    : steps_(host, runner, gate) {}
+ConfigOperations::ConfigOperations(OperationHost& host, TransferRunner& runner, DeviceGate& gate,
+                                   RestartPolicy& restart)
+    : steps_(host, runner, gate, restart) {}
 
 OperationOutcome ConfigOperations::ReadConf() {
     return runOperation([this] { return readConfSteps(); });
@@ -50,28 +51,23 @@ OperationOutcome ConfigOperations::FactoryConfig() {
     return runOperation([this] { return factoryConfigSteps(); });
 }
 OperationOutcome ConfigOperations::ReadSystemParameters() {
-    return runOperation([this] { return readSystemParametersSteps(); }, StatusTarget::PageLine);
+    return runOperation([this] { return readSystemParametersSteps(); }, StatusRole::Page);
 }
 OperationOutcome ConfigOperations::ProgramSystemParameters() {
-    return runOperation([this] { return programSystemParametersSteps(); }, StatusTarget::PageLine);
-}
-
-void ConfigOperations::restartDelayElapsed() {
-    steps_.gate().release();
+    return runOperation([this] { return programSystemParametersSteps(); }, StatusRole::Page);
 }
 
 template <typename Steps>
-OperationOutcome ConfigOperations::runOperation(Steps steps, StatusTarget line) {
+OperationOutcome ConfigOperations::runOperation(Steps steps, StatusRole line) {
     return steps_.runCommand(steps, line,
-                             line == StatusTarget::ActionName ? OperationSteps::Section::Leave
-                                                              : OperationSteps::Section::Stay);
+                             line == StatusRole::Operation ? OperationSteps::Section::Leave
+                                                              : OperationSteps::Section::Commit);
 }
 
 ConfigOperations::Ending ConfigOperations::readConfSteps() {
     if (!steps_.sendPassword()) {
         return Ending::Normal;
     }
-    host().storeSection();
     // A failed read leaves the image as it was: the job copies the body only
     // after its last block arrived.
     steps_.outcome().ok =
@@ -81,6 +77,7 @@ ConfigOperations::Ending ConfigOperations::readConfSteps() {
         host().setConfigurationName(
             QString::fromUtf8(kWorkingFileName.data(), qsizetype(kWorkingFileName.size())));
         steps_.showError(InvalidConfigurationText());
+        steps_.failWith(Fault::InvalidConfiguration);
         steps_.outcome().ok = false;
     }
     host().loadSection();
@@ -88,7 +85,6 @@ ConfigOperations::Ending ConfigOperations::readConfSteps() {
 }
 
 ConfigOperations::Ending ConfigOperations::programmSteps() {
-    storeAndLoadSection();
     if (!steps_.sendPassword()) {
         return Ending::Normal;
     }
@@ -105,7 +101,6 @@ ConfigOperations::Ending ConfigOperations::programmSteps() {
 }
 
 ConfigOperations::Ending ConfigOperations::reconfigurateSteps() {
-    storeAndLoadSection();
     if (!steps_.sendPassword()) {
         return Ending::Normal;
     }
@@ -124,7 +119,6 @@ ConfigOperations::Ending ConfigOperations::reconfigurateSteps() {
 }
 
 ConfigOperations::Ending ConfigOperations::programChangedSteps(bool restart) {
-    storeAndLoadSection();
     if (!steps_.sendPassword()) {
         return Ending::Normal;
     }
@@ -139,11 +133,12 @@ ConfigOperations::Ending ConfigOperations::programChangedSteps(bool restart) {
         // The controller holds this body already: nothing to write, nothing
         // to restart.
         steps_.outcome().ok = true;
+        steps_.outcome().upToDate = true;
         return Ending::Normal;
     }
     for (const BlockRun& run : runs) {
         if (!steps_.runArea(TransferJobKind::AreaWriteVerify, kConfigurationArea, body.subspan(run.offset, run.length),
-                            StatusTarget::ActionName, static_cast<std::uint32_t>(run.offset))) {
+                            StatusRole::Operation, static_cast<std::uint32_t>(run.offset))) {
             if (!restart) sendApply();
             return Ending::Normal;
         }
@@ -163,7 +158,6 @@ ConfigOperations::Ending ConfigOperations::programChangedSteps(bool restart) {
 }
 
 ConfigOperations::Ending ConfigOperations::compareConfSteps() {
-    storeAndLoadSection();
     // The job's own blue or red text is the answer; comparing needs no
     // password.
     steps_.outcome().ok =
@@ -189,6 +183,7 @@ ConfigOperations::Ending ConfigOperations::factoryConfigSteps() {
         // watches while it runs.
         steps_.gate().hooks().startMonitor();
         if (!host().runFactoryCountdown()) {
+            steps_.failWith(Fault::Cancelled);
             return Ending::MonitorRunning;
         }
         steps_.gate().hooks().stopMonitor();
@@ -207,23 +202,21 @@ ConfigOperations::Ending ConfigOperations::factoryConfigSteps() {
 }
 
 ConfigOperations::Ending ConfigOperations::readSystemParametersSteps() {
-    if (!steps_.sendPassword(StatusTarget::PageLine)) {
+    if (!steps_.sendPassword(StatusRole::Page)) {
         return Ending::Normal;
     }
-    host().storeSection();
     steps_.outcome().ok = steps_.runArea(TransferJobKind::AreaRead, kSystemParametersArea,
-                                         host().image().systemParameters(), StatusTarget::PageLine);
+                                         host().image().systemParameters(), StatusRole::Page);
     host().loadSection();
     return Ending::Normal;
 }
 
 ConfigOperations::Ending ConfigOperations::programSystemParametersSteps() {
-    storeAndLoadSection();
-    if (!steps_.sendPassword(StatusTarget::PageLine)) {
+    if (!steps_.sendPassword(StatusRole::Page)) {
         return Ending::Normal;
     }
     steps_.outcome().ok = steps_.runArea(TransferJobKind::AreaWriteVerify, kSystemParametersArea,
-                                         host().image().systemParameters(), StatusTarget::PageLine);
+                                         host().image().systemParameters(), StatusRole::Page);
     return Ending::Normal;
 }
 
@@ -240,14 +233,7 @@ bool ConfigOperations::sendRestart() {
 
 void ConfigOperations::sendApply() {
     std::array<std::uint8_t, 1> payload{0};
-    steps_.run(TransferJobKind::ConfigApply, payload, StatusTarget::TmpLabel);
-}
-
-void ConfigOperations::storeAndLoadSection() {
-    // The image must be complete, and the editor show normalised values,
-    // before anything leaves the window.
-    host().storeSection();
-    host().loadSection();
+    steps_.run(TransferJobKind::ConfigApply, payload, StatusRole::Command);
 }
 
 }  // namespace krx

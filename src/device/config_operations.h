@@ -32,10 +32,11 @@ public:
     // not one this program can edit.
     static QString InvalidConfigurationText();
 
-    ConfigOperations(OperationHost& host, TransferRunner& runner, DeviceGate& gate);
+    ConfigOperations(OperationHost& host, TransferRunner& runner, DeviceGate& gate,
+                     RestartPolicy& restart);
 
     // True from the start of an operation until it has ended (for `Programm`
-    // and `Reset`: until restartDelayElapsed()).
+    // and `Reset`: until the restart policy gave the device back).
     bool busy() const { return steps_.gate().busy(); }
 
     // Each does nothing (outcome not started) while the device is busy.
@@ -58,10 +59,6 @@ public:
     [[nodiscard]] OperationOutcome ReadSystemParameters();
     [[nodiscard]] OperationOutcome ProgramSystemParameters();
 
-    // The host's restart timer fired: it has started the monitor and unlocked
-    // the actions; operations may run again.
-    void restartDelayElapsed();
-
     // The identification record the last operation read.
     std::span<const std::uint8_t, ident::kSize> identification() const { return steps_.identification(); }
 
@@ -72,7 +69,7 @@ private:
     // those report on their own page, which stays on screen.
     template <typename Steps>
     [[nodiscard]] OperationOutcome runOperation(Steps steps,
-                                                StatusTarget line = StatusTarget::ActionName);
+                                                StatusRole line = StatusRole::Operation);
 
     Ending readConfSteps();
     Ending programmSteps();
@@ -89,7 +86,6 @@ private:
     bool clearModeMemory();
     bool sendRestart();
     void sendApply();
-    void storeAndLoadSection();
     OperationHost& host() { return steps_.host(); }
 
     OperationSteps steps_;

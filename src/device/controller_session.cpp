@@ -3,70 +3,29 @@
 #include <QDateTime>
 
 #include "config/config_history.h"
-#include "config/default_image.h"
 #include "device/ident_record.h"
 #include "device/transfer_messages.h"
 
 namespace krx {
 
-// A session with nobody to show anything to: the restart delay ends at once
-// (nothing polls the controller afterwards), and the factory countdown is
-// the caller's decision.
-class ControllerSession::HeadlessHost : public OperationHost {
-public:
-    HeadlessHost(ConfigImage& image, std::function<bool()> countdown, std::function<bool()> clearModeMemory)
-        : image_(image), countdown_(std::move(countdown)), clearModeMemory_(std::move(clearModeMemory)) {}
-
-    void attach(ConfigOperations& operations) { operations_ = &operations; }
-
-    ConfigImage& image() override { return image_; }
-    void armRestartTimer(int) override {
-        if (operations_) operations_->restartDelayElapsed();
-    }
-    bool runFactoryCountdown() override { return countdown_ ? countdown_() : false; }
-    bool clearModeMemoryChecked() const override { return clearModeMemory_ ? clearModeMemory_() : false; }
-
-private:
-    ConfigImage& image_;
-    std::function<bool()> countdown_;
-    std::function<bool()> clearModeMemory_;
-    ConfigOperations* operations_ = nullptr;
-};
-
 namespace {
 
 TransferJobRunner::Wiring RunnerWiring(const ControllerSession::Setup& setup,
-                                       const QStringList* messages, StatusSink* action,
-                                       StatusSink* tmp, StatusSink* page) {
-    return {setup.portName, messages, action, tmp, page};
+                                       const QStringList* messages, StatusSink* operation,
+                                       StatusSink* command, StatusSink* page) {
+    return {setup.portName, messages, operation, command, page};
 }
 
 }  // namespace
 
-ControllerSession::ControllerSession(Setup setup)
+ControllerSession::ControllerSession(Setup setup, Parts parts)
     : historyDirectory_(setup.historyDirectory),
       messages_(setup.messages.isEmpty() ? TransferMessages() : setup.messages),
-      runner_(RunnerWiring(setup, &messages_, &actionSink_, &tmpSink_, &pageSink_)),
-      ownImage_(std::make_unique<ConfigImage>(DefaultImage())),
-      ownHooks_(std::make_unique<DeviceGateHooks>()),
-      ownGate_(std::make_unique<DeviceGate>(*ownHooks_)),
-      ownHost_(std::make_unique<HeadlessHost>(*ownImage_, setup.factoryCountdown, setup.clearModeMemory)),
-      image_(ownImage_.get()),
-      gate_(ownGate_.get()),
-      operations_(std::make_unique<ConfigOperations>(*ownHost_, runner_, *gate_)),
-      commands_(std::make_unique<DirectCommands>(*ownHost_, runner_, *gate_)) {
-    ownHost_->attach(*operations_);
-}
-
-ControllerSession::ControllerSession(Setup setup, ConfigImage& image, DeviceGate& gate,
-                                     OperationHost& host)
-    : historyDirectory_(setup.historyDirectory),
-      messages_(setup.messages.isEmpty() ? TransferMessages() : setup.messages),
-      runner_(RunnerWiring(setup, &messages_, &actionSink_, &tmpSink_, &pageSink_)),
-      image_(&image),
-      gate_(&gate),
-      operations_(std::make_unique<ConfigOperations>(host, runner_, gate)),
-      commands_(std::make_unique<DirectCommands>(host, runner_, gate)) {}
+      runner_(RunnerWiring(setup, &messages_, &operationSink_, &commandSink_, &pageSink_)),
+      image_(&parts.image),
+      gate_(&parts.gate),
+      operations_(std::make_unique<ConfigOperations>(parts.host, runner_, parts.gate, parts.restart)),
+      commands_(std::make_unique<DirectCommands>(parts.host, runner_, parts.gate, parts.restart)) {}
 
 ControllerSession::~ControllerSession() = default;
 
@@ -109,7 +68,7 @@ ControllerSession::Identification ControllerSession::identify() {
     result.job = runJob({TransferJobKind::IdentityRead, 0, record});
     if (result.job.ok) {
         result.values = DecodeIdentRecord(record);
-        result.rejection = IdentRejection(*result.values);
+        result.verdict = JudgeIdentification(*result.values);
     }
     return result;
 }

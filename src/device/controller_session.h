@@ -1,14 +1,13 @@
 #pragma once
-// The controller as a program without a window sees it: one configuration
-// image, the port it is reached through, and every configuration operation
-// and direct command returning its outcome as a value. The window and the
-// command-line tool are two thin callers of the same operations; the window
-// supplies its gate
-// hooks and its part of the sequencing (OperationHost), a headless
-// caller supplies neither.
+// The controller as its callers see it: one configuration image, the port it
+// is reached through, and every configuration operation and direct command
+// returning its outcome as a value. The window and the command-line tool are
+// two thin callers of the same operations. Each supplies the parts: the
+// image, the device gate, its part of the sequencing (OperationHost) and the
+// restart policy; the window its own, krxctl a HeadlessSession's.
 //
-// Status texts and progress still go out through the two status sinks, for a
-// caller that wants to follow an operation while it runs.
+// Status texts and progress also go out through the status sinks, one per
+// role, for a caller that follows an operation while it runs.
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +20,7 @@
 #include "device/device_gate.h"
 #include "device/direct_commands.h"
 #include "device/ident_record.h"
+#include "device/restart_policy.h"
 #include "device/status_sink.h"
 #include "device/transfer_job_runner.h"
 
@@ -46,11 +46,15 @@ public:
         QString historyDirectory;
     };
 
-    // A headless session with an image of its own (the built-in default),
-    // no monitor and no actions.
-    explicit ControllerSession(Setup setup);
-    // The window's session: its image, its gate and its host.
-    ControllerSession(Setup setup, ConfigImage& image, DeviceGate& gate, OperationHost& host);
+    // What the session works with; each outlives it.
+    struct Parts {
+        ConfigImage& image;
+        DeviceGate& gate;
+        OperationHost& host;
+        RestartPolicy& restart;
+    };
+
+    ControllerSession(Setup setup, Parts parts);
     ~ControllerSession();
     ControllerSession(const ControllerSession&) = delete;
     ControllerSession& operator=(const ControllerSession&) = delete;
@@ -59,11 +63,9 @@ public:
     const ConfigImage& image() const { return *image_; }
     DeviceGate& gate() { return *gate_; }
     ConfigOperations& operations() { return *operations_; }
-    // The visible status line (and `ProgressBar1`), and the hidden one of the
-    // apply steps.
-    StatusSink& actionSink() { return actionSink_; }
-    StatusSink& tmpSink() { return tmpSink_; }
-    // The system-parameter page's message line and progress bar.
+    // The texts and progress of each status role.
+    StatusSink& operationSink() { return operationSink_; }
+    StatusSink& commandSink() { return commandSink_; }
     StatusSink& pageSink() { return pageSink_; }
     // The translatable job texts in use; the window replaces them.
     void setMessages(const QStringList& messages) { messages_ = messages; }
@@ -106,27 +108,24 @@ public:
     struct Identification {
         JobOutcome job;
         std::optional<IdentValues> values;  // when the job succeeded
-        QString rejection;                  // empty when supported
+        IdentVerdict verdict;               // supported unless values say otherwise
+        // Why the controller cannot be worked with: the job's fault, or the
+        // verdict's.
+        Fault fault() const { return job.ok ? verdict.fault : job.fault; }
     };
     [[nodiscard]] Identification identify();
 
 private:
-    class HeadlessHost;
-
     // A copy of the image for the controller just identified, when the
     // operation succeeded.
     [[nodiscard]] OperationOutcome keep(OperationOutcome outcome, bool programmed);
 
     QString historyDirectory_;
     QStringList messages_;
-    StatusSink actionSink_;
-    StatusSink tmpSink_;
+    StatusSink operationSink_;
+    StatusSink commandSink_;
     StatusSink pageSink_;
     TransferJobRunner runner_;
-    std::unique_ptr<ConfigImage> ownImage_;
-    std::unique_ptr<DeviceGateHooks> ownHooks_;
-    std::unique_ptr<DeviceGate> ownGate_;
-    std::unique_ptr<HeadlessHost> ownHost_;
     ConfigImage* image_;
     DeviceGate* gate_;
     std::unique_ptr<ConfigOperations> operations_;

@@ -17,8 +17,9 @@ namespace krx {
 
 class DirectCommands {
 public:
-    DirectCommands(OperationHost& host, TransferRunner& runner, DeviceGate& gate)
-        : steps_(host, runner, gate) {}
+    DirectCommands(OperationHost& host, TransferRunner& runner, DeviceGate& gate,
+                   RestartPolicy& restart)
+        : steps_(host, runner, gate, restart) {}
 
     // Identification, password, then the command. Its outcome is the job's
     // text on the hidden label ("Данные переданы" when the controller took

@@ -70,11 +70,15 @@ QString VersionNotSupportedText(const QString& versionText) {
     return QStringLiteral("Версия ") + versionText + QStringLiteral(" не поддерживается");
 }
 
-QString IdentRejection(const IdentValues& ident) {
-    if (!IsSupportedDevice(ident.deviceName)) return DeviceNotSupportedText(ident.deviceName);
+IdentVerdict JudgeIdentification(const IdentValues& ident) {
+    if (!IsSupportedDevice(ident.deviceName)) {
+        return {Fault::NotSupported, ident.deviceName, DeviceNotSupportedText(ident.deviceName)};
+    }
     const QString version = VersionPanelText(ident);
-    if (!IsSupportedVersion(version)) return VersionNotSupportedText(version);
-    return QString();
+    if (!IsSupportedVersion(version)) {
+        return {Fault::VersionNotSupported, version, VersionNotSupportedText(version)};
+    }
+    return {};
 }
 
 QString IdWordsText(const std::array<std::uint32_t, 4>& words, QStringView separator) {

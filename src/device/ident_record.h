@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 
+#include "device/fault.h"
 #include "device/records.h"
 
 namespace krx {
@@ -62,8 +63,16 @@ bool IsSupportedVersion(const QString& versionPanelText);
 QString DeviceNotSupportedText(const QString& deviceName);
 QString VersionNotSupportedText(const QString& versionText);
 
-// Empty when the controller is supported; otherwise the text that refuses
-// it (the device is judged before the version).
-QString IdentRejection(const IdentValues& ident);
+// The judgement on a controller: supported (fault None, empty texts), or
+// refused as another device (NotSupported, detail the device's name) or as
+// a version this program does not know (VersionNotSupported, detail the
+// version). The device is judged before the version.
+struct IdentVerdict {
+    Fault fault = Fault::None;
+    QString detail;
+    QString refusal;  // "Устройство … не поддерживается" or "Версия … не поддерживается"
+    bool supported() const { return fault == Fault::None; }
+};
+IdentVerdict JudgeIdentification(const IdentValues& ident);
 
 }  // namespace krx

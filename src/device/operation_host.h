@@ -1,8 +1,8 @@
 #pragma once
 // What a configuration operation needs of whoever runs it, beyond the device
-// gate: the image, and the window's part of the sequencing (the section
-// tree, the identification display, the status line, the restart timer and
-// the factory-reset dialog). The main window implements it through its
+// gate and the restart policy: the image, and the caller's part of the
+// sequencing (the section tree, the identification display, the status
+// texts by role, and the factory-reset countdown). The main window implements it through its
 // operation controller; a headless session implements only what it needs,
 // since everything that only shows something does nothing by default.
 
@@ -11,6 +11,7 @@
 #include <span>
 
 #include "config/config_image.h"
+#include "device/transfer_runner.h"
 
 namespace krx {
 
@@ -24,8 +25,11 @@ public:
     // Moves the section tree to its root node; as with any change of node,
     // the section being left is stored into the image first.
     virtual void selectRootNode() {}
-    // Store and load of the section that is selected now.
+    // Commits the page being edited into the image, before a command takes
+    // the image out of the editor.
     virtual void storeSection() {}
+    // The page selected now shows what the image holds, after a step that
+    // replaced part of it.
     virtual void loadSection() {}
 
     // Shows a successfully read 88-byte identification record, or the
@@ -33,12 +37,13 @@ public:
     virtual void showIdentification(std::span<const std::uint8_t> record) { (void)record; }
     virtual void showPlaceholderIdentification() {}
 
-    // `ActionName`: replace its text keeping the colour, or show a red text.
-    virtual void replaceActionNameText(const QString& text) { (void)text; }
-    // The system-parameter page's message line: replace its text, keeping
-    // the colour.
-    virtual void replacePageLineText(const QString& text) { (void)text; }
-    virtual void showActionNameError(const QString& text) { (void)text; }
+    // The status text of `role` now says `text`, in the colour it had.
+    virtual void replaceStatusText(StatusRole role, const QString& text) {
+        (void)role;
+        (void)text;
+    }
+    // An operation's result is this red text.
+    virtual void showOperationError(const QString& text) { (void)text; }
 
     // Status bar panel 3: the text a direct command's job left.
     virtual void showCommandResult(const QString& text) { (void)text; }
@@ -48,11 +53,6 @@ public:
 
     // "При программировании очистить память режимов".
     virtual bool clearModeMemoryChecked() const { return false; }
-
-    // After a restart: in `ms` milliseconds the monitor is started and the
-    // actions are unlocked; the host then calls
-    // ConfigOperations::restartDelayElapsed().
-    virtual void armRestartTimer(int ms) = 0;
 
     // Shows the factory-reset countdown (the monitor runs meanwhile); true
     // only when the countdown ran to its end.

@@ -14,6 +14,7 @@
 #include "device/operation_host.h"
 #include "device/operation_outcome.h"
 #include "device/records.h"
+#include "device/restart_policy.h"
 #include "device/transfer_runner.h"
 
 namespace krx {
@@ -25,24 +26,31 @@ public:
     // After a restart the controller needs this long before it is polled.
     static constexpr int kRestartDelayMs = 3000;
 
-    // Whether the command leaves the section being edited first (the root
-    // node of the tree stores it) before the actions are locked.
-    enum class Section : std::uint8_t { Stay, Leave };
+    // What the command does with the page being edited before the actions
+    // are locked: nothing (it takes nothing from the image), commits it into
+    // the image and keeps it shown, or commits it and moves the tree to its
+    // root node.
+    enum class Section : std::uint8_t { Stay, Commit, Leave };
 
-    OperationSteps(OperationHost& host, TransferRunner& runner, DeviceGate& gate)
-        : host_(host), runner_(runner), gate_(gate) {}
+    OperationSteps(OperationHost& host, TransferRunner& runner, DeviceGate& gate,
+                   RestartPolicy& restart)
+        : host_(host), runner_(runner), gate_(gate), restart_(restart) {}
 
     // The common start, `steps` (which return how the device is handed
     // back) once the controller is identified and supported, and the common
     // end. Not started while another command holds the device.
     template <typename Steps>
-    [[nodiscard]] OperationOutcome runCommand(Steps steps, StatusTarget line, Section section) {
+    [[nodiscard]] OperationOutcome runCommand(Steps steps, StatusRole line, Section section) {
         const auto beforeLock = [this, section] {
+            // The image is complete before anything takes it out of the
+            // editor; nothing relies on the root node storing the page.
+            if (section != Section::Stay) host_.storeSection();
             if (section == Section::Leave) host_.selectRootNode();
         };
         if (!gate_.enter(beforeLock)) return {};
         current_ = OperationOutcome{};
         current_.started = true;
+        current_.fault = Fault::None;
         const Ending ending = identifyAndCheck(line) ? steps() : Ending::Normal;
         finish(ending);
         return current_;
@@ -50,22 +58,25 @@ public:
 
     // The controller's identification, shown, and the device and version
     // checks; false (with the refusal on `line`) when the command must end.
-    bool identifyAndCheck(StatusTarget line);
+    bool identifyAndCheck(StatusRole line);
 
     // One job; its text and colour become the outcome's unless it reports
     // on the hidden label.
     bool run(TransferJobKind kind, std::span<std::uint8_t> buffer,
-             StatusTarget status = StatusTarget::ActionName);
+             StatusRole status = StatusRole::Operation);
     // An area job; its text and colour always become the outcome's.
     bool runArea(TransferJobKind kind, std::uint8_t area, std::span<std::uint8_t> buffer,
-                 StatusTarget line = StatusTarget::ActionName, std::uint32_t address = 0);
+                 StatusRole line = StatusRole::Operation, std::uint32_t address = 0);
     // The administrative password of the image.
-    bool sendPassword(StatusTarget line = StatusTarget::ActionName);
+    bool sendPassword(StatusRole line = StatusRole::Operation);
 
     // The status line, as the host shows it, keeping the colour.
-    void replaceText(const QString& text, StatusTarget line);
-    // A red text on `ActionName`.
+    void replaceText(const QString& text, StatusRole line);
+    // A red operation result.
     void showError(const QString& text);
+    // The command fails with `fault`: the step whose text the outcome
+    // carries names it.
+    void failWith(Fault fault, const QString& detail = {});
 
     OperationOutcome& outcome() { return current_; }
     OperationHost& host() { return host_; }
@@ -80,6 +91,7 @@ private:
     OperationHost& host_;
     TransferRunner& runner_;
     DeviceGate& gate_;
+    RestartPolicy& restart_;
     OperationOutcome current_;
     std::array<std::uint8_t, ident::kSize> ident_{};
 };

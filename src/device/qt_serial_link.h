@@ -26,7 +26,7 @@ public:
 
     // Why the last open() failed, in the system's words ("Permission
     // denied"); empty after a successful open.
-    QString openFailureReason() const { return openFailure_; }
+    QString openFailureReason() const override { return openFailure_; }
 
 private:
     // Throws SerialLinkError when the port is in a real failure state;

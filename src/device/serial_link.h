@@ -58,6 +58,9 @@ public:
     // lines (a pseudo-terminal) is still open and usable.
     virtual bool open() = 0;
     virtual bool isOpen() const = 0;
+    // Why the last open() failed, as the operating system says it; empty
+    // when it did not fail or nothing more is known.
+    virtual QString openFailureReason() const { return {}; }
     // Never raises: a port that fails as it closes has nothing left to say.
     virtual void close() = 0;
 

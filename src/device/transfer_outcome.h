@@ -8,12 +8,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "device/fault.h"
 #include "device/transfer_messages.h"
 
 namespace krx {
 
 struct JobOutcome {
     bool ok = false;
+    // Why it failed (None when ok), and what more is known: the operating
+    // system's reason for a port, where a read-back differs.
+    Fault fault = Fault::None;
+    QString detail;
     QString message;  // the last status text the job reported; empty if none
     StatusColour colour = StatusColour::Black;
     bool portOpened = false;

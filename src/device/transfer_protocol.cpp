@@ -11,22 +11,21 @@ namespace {
 
 constexpr int kAttempts = 3;
 
-int MessageFor(ReplyVerdict verdict) {
-    switch (verdict) {
-        case ReplyVerdict::Short:
+int MessageFor(Fault fault) {
+    switch (fault) {
+        case Fault::ShortReply:
             return msg::kNoCorrectAnswer;
-        case ReplyVerdict::Silent:
+        case Fault::NoReply:
             return msg::kNoAnswer;
-        case ReplyVerdict::Missing:
+        case Fault::IncompleteBlock:
             return msg::kTransferCode1;
-        case ReplyVerdict::BadChecksum:
+        case Fault::Checksum:
             return msg::kTransferCode2;
-        case ReplyVerdict::FlashFailure:
+        case Fault::FlashFailure:
             return msg::kFlashFailure;
-        case ReplyVerdict::NeedsPassword:
+        case Fault::PasswordRequired:
             return msg::kPasswordRequired;
-        case ReplyVerdict::BadEcho:
-        case ReplyVerdict::Accepted:
+        default:
             break;
     }
     return msg::kTransferCode3;
@@ -60,14 +59,15 @@ template <typename Body>
 int GuardPort(const TransferChannel& channel, Body&& body) {
     try {
         return body();
-    } catch (const SerialLinkError&) {
-        channel.reportFailure(msg::kPortError);
+    } catch (const SerialLinkError& error) {
+        channel.fail(Fault::PortFailed, msg::kPortError, QString::fromLocal8Bit(error.what()));
         return 1;
     }
 }
 
 int Fail(const TransferChannel& channel, ReplyVerdict verdict) {
-    channel.reportFailure(MessageFor(verdict));
+    const Fault fault = FaultFor(verdict);
+    channel.fail(fault, MessageFor(fault));
     return 1;
 }
 
@@ -82,6 +82,20 @@ QString TransferChannel::text(int index) const {
 }
 
 void TransferChannel::report(int index, StatusColour colour) const { reportText(text(index), colour); }
+
+void TransferChannel::fail(Fault fault, int index, const QString& detail) const {
+    QString said = text(index);
+    // The port's own reason tells the technician what to do about it.
+    if (fault == Fault::PortCannotOpen && !detail.isEmpty()) said += " (" + detail + ')';
+    failWithText(fault, said);
+    detail_ = detail;
+}
+
+void TransferChannel::failWithText(Fault fault, const QString& text) const {
+    fault_ = fault;
+    detail_.clear();
+    reportText(text, StatusColour::Red);
+}
 
 void TransferChannel::reportText(const QString& text, StatusColour colour) const {
     lastText_ = text;
@@ -153,7 +167,7 @@ int WriteBlocks(const TransferChannel& channel, int area, std::uint32_t start,
         ReadPreamble(channel);
         const std::optional<std::uint8_t> command = WriteCommandForArea(area);
         if (!command) {
-            channel.reportText(BadAreaMessage(), StatusColour::Red);
+            channel.failWithText(Fault::UnknownArea, BadAreaMessage());
             return 1;
         }
         std::array<std::uint8_t, kBlockAckSize> reply{};
@@ -180,7 +194,7 @@ int ReadBlocks(const TransferChannel& channel, int area, std::uint32_t start,
         ReadPreamble(channel);
         const std::optional<std::uint8_t> command = ReadCommandForArea(area);
         if (!command) {
-            channel.reportText(BadAreaMessage(), StatusColour::Red);
+            channel.failWithText(Fault::UnknownArea, BadAreaMessage());
             return 1;
         }
         std::vector<std::uint8_t> reply(BlockDataReplySize(kMaxBlockData));

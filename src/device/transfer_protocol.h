@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 
+#include "device/fault.h"
 #include "device/serial_link.h"
 #include "device/status_sink.h"
 #include "device/transfer_messages.h"
@@ -29,7 +30,10 @@ public:
     // The text at `index`; the port-naming texts (0 and 3) get the port name.
     QString text(int index) const;
     void report(int index, StatusColour colour) const;
-    void reportFailure(int index) const { report(index, StatusColour::Red); }
+    // The job fails with `fault`: the red text at `index`, followed, for a
+    // port that cannot be opened, by the reason in `detail`.
+    void fail(Fault fault, int index, const QString& detail = {}) const;
+    void failWithText(Fault fault, const QString& text) const;
     void reportText(const QString& text, StatusColour colour) const;
     void progressMaximum(int maximum) const;
     void progressPosition(int position) const;
@@ -37,6 +41,10 @@ public:
     // The last text reported through this channel, and its colour.
     QString lastText() const { return lastText_; }
     StatusColour lastColour() const { return lastColour_; }
+    // Why the job failed, and what more is known of it; None while nothing
+    // failed.
+    Fault fault() const { return fault_; }
+    QString detail() const { return detail_; }
 
 private:
     SerialLink& link_;
@@ -46,6 +54,8 @@ private:
     // Kept for the job's outcome; only the job's thread touches them.
     mutable QString lastText_;
     mutable StatusColour lastColour_ = StatusColour::Black;
+    mutable Fault fault_ = Fault::None;
+    mutable QString detail_;
 };
 
 // Purges both queues and writes "BINARY\r".

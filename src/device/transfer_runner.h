@@ -11,12 +11,12 @@
 
 namespace krx {
 
-// Where a job reports its status text. Area jobs of the operations always
-// drive `ProgressBar1` as well.
-enum class StatusTarget : std::uint8_t {
-    ActionName,  // the visible operation status
-    TmpLabel,    // the hidden label, for jobs whose text nobody reads
-    PageLine,    // the system-parameter page's own message line and progress bar
+// What a job's status text is: its role decides where a caller shows it.
+// Area jobs report their progress with the text.
+enum class StatusRole : std::uint8_t {
+    Operation,  // the result of an operation on the configuration
+    Command,    // the result of one command sent (a direct command, the apply step)
+    Page,       // the result of an operation on the system-parameter page
 };
 
 struct TransferStep {
@@ -24,7 +24,7 @@ struct TransferStep {
     std::uint8_t area = 0;          // FlashArea for area jobs, 0 otherwise
     std::span<std::uint8_t> buffer;  // source or destination, owned by the caller
     std::uint32_t address = 0;       // where an area job starts in its area
-    StatusTarget status = StatusTarget::ActionName;
+    StatusRole status = StatusRole::Operation;
 };
 
 class TransferRunner {

@@ -41,6 +41,21 @@ struct LinkCloser {
     }
 };
 
+// Where a read-back first differs from what was written, for the fault's
+// detail: the byte's address in its area, and the block that holds it.
+QString FirstDifference(std::span<const std::uint8_t> written, std::span<const std::uint8_t> read,
+                        std::uint32_t start) {
+    const auto offset = static_cast<std::size_t>(
+        std::mismatch(written.begin(), written.end(), read.begin()).first - written.begin());
+    const std::uint32_t address = start + static_cast<std::uint32_t>(offset);
+    std::uint32_t blockAddress = address;
+    for (const Block& block : SplitIntoBlocks(start, written.size())) {
+        if (offset >= block.offset && offset < block.offset + block.count) blockAddress = block.address;
+    }
+    const auto hex = [](std::uint32_t n) { return QString::number(n, 16).toUpper().rightJustified(4, u'0'); };
+    return QStringLiteral("address %1 (0x%2) in the block at 0x%3").arg(address).arg(hex(address), hex(blockAddress));
+}
+
 }  // namespace
 
 TReadData::TReadData(TransferJobKind kind, std::uint8_t area, std::span<std::uint8_t> buffer,
@@ -83,6 +98,8 @@ JobOutcome TReadData::waitOutcome() {
     ended_.load(std::memory_order_acquire);
     JobOutcome out;
     out.ok = result_.load() == 0;
+    out.fault = out.ok ? Fault::None : fault_;
+    out.detail = out.ok ? QString() : detail_;
     out.message = lastText_;
     out.colour = lastColour_;
     out.portOpened = portOpened_;
@@ -109,6 +126,7 @@ void TReadData::runJob() {
     if (!link) {
         lastText_ = MessageAt(*messages_, msg::kCannotOpen) + portName_;
         lastColour_ = StatusColour::Red;
+        fault_ = Fault::PortCannotOpen;
         if (sink_ != nullptr) sink_->setStatus(lastText_, lastColour_);
         return;
     }
@@ -117,9 +135,8 @@ void TReadData::runJob() {
     // A port that cannot be opened says so by its answer, not by raising.
     const bool opened = link->open() && link->isOpen();
     if (!opened) {
-        channel.reportFailure(msg::kCannotOpen);
-        lastText_ = channel.lastText();
-        lastColour_ = channel.lastColour();
+        channel.fail(Fault::PortCannotOpen, msg::kCannotOpen, link->openFailureReason());
+        keepEnding(channel);
         return;
     }
     // The port's after-open notice: the link state shows the port name.
@@ -127,13 +144,19 @@ void TReadData::runJob() {
     if (sink_ != nullptr) sink_->notifyPortOpened(portName_);
     try {
         result_ = runKind(channel, scratch);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // Whatever the port raised outside the exchange procedures.
-        channel.reportFailure(msg::kPortError);
+        channel.fail(Fault::PortFailed, msg::kPortError, QString::fromLocal8Bit(error.what()));
         result_ = 1;
     }
+    keepEnding(channel);
+}
+
+void TReadData::keepEnding(const TransferChannel& channel) {
     lastText_ = channel.lastText();
     lastColour_ = channel.lastColour();
+    fault_ = channel.fault();
+    detail_ = channel.detail();
 }
 
 int TReadData::runKind(TransferChannel& channel, std::span<std::uint8_t> scratch) {
@@ -159,7 +182,8 @@ int TReadData::runKind(TransferChannel& channel, std::span<std::uint8_t> scratch
                 return 1;
             }
             if (!std::equal(scratch.begin(), scratch.end(), buffer_.begin())) {
-                channel.reportFailure(msg::kVerifyMismatch);
+                channel.fail(Fault::VerifyDiffers, msg::kVerifyMismatch,
+                             FirstDifference(buffer_, scratch, startAddress_));
                 return 1;
             }
             channel.report(msg::kProgrammed, StatusColour::Blue);
@@ -172,7 +196,7 @@ int TReadData::runKind(TransferChannel& channel, std::span<std::uint8_t> scratch
             }
             held_.assign(scratch.begin(), scratch.end());
             if (!std::equal(scratch.begin(), scratch.end(), buffer_.begin())) {
-                channel.reportFailure(msg::kCompareDifferent);
+                channel.fail(Fault::Different, msg::kCompareDifferent);
                 return 1;
             }
             channel.report(msg::kCompareEqual, StatusColour::Blue);

@@ -19,6 +19,7 @@
 
 #include "device/status_sink.h"
 #include "device/transfer_job_kind.h"
+#include "device/fault.h"
 #include "device/transfer_outcome.h"
 
 namespace krx {
@@ -62,6 +63,8 @@ private:
     // The whole job; run() publishes its end.
     void runJob();
     int runKind(TransferChannel& channel, std::span<std::uint8_t> scratch);
+    // Keeps the channel's last text, colour and fault for the outcome.
+    void keepEnding(const TransferChannel& channel);
 
     TransferJobKind kind_;
     std::uint8_t area_;
@@ -77,6 +80,8 @@ private:
     QString lastText_;
     StatusColour lastColour_ = StatusColour::Black;
     bool portOpened_ = false;
+    Fault fault_ = Fault::None;
+    QString detail_;
     std::vector<std::uint8_t> held_;  // what a comparison read
     // Stored last by the job's thread: what it wrote before is visible to
     // the thread that loads it after the wait.

@@ -14,12 +14,7 @@ MonitorHost::MonitorHost(QObject* parent)
                   parent) {}
 
 MonitorHost::MonitorHost(ExchangeFactory factory, QObject* parent)
-    : QObject(parent), factory_(std::move(factory)) {
-    qRegisterMetaType<krx::IdentValues>();
-    qRegisterMetaType<krx::StatusValues>();
-    qRegisterMetaType<krx::KeyCodeValues>();
-    qRegisterMetaType<krx::InputLevel>();
-}
+    : MonitorEvents(parent), factory_(std::move(factory)) {}
 
 MonitorHost::~MonitorHost() {
     if (monitor_) {
@@ -33,7 +28,7 @@ void MonitorHost::start() {
     if (monitor_ || stopping_ || !factory_) return;
     MonitorSettings settings{portName_, ToQStringList(texts_->transferMessages), shared_};
     monitor_ = std::make_unique<TMainPanelControl>(std::move(settings), factory_(portName_));
-    forwardSignals(monitor_.get());
+    Relay(monitor_->events(), *this);
     monitor_->start(QThread::NormalPriority);
 }
 
@@ -53,26 +48,6 @@ void MonitorHost::stop() {
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     monitor_.reset();
     stopping_ = false;
-}
-
-void MonitorHost::forwardSignals(TMainPanelControl* m) {
-    // Emitted on the monitor's thread; queued to this object's thread.
-    connect(m, &TMainPanelControl::identified, this, &MonitorHost::identified);
-    connect(m, &TMainPanelControl::identificationFailed, this, &MonitorHost::identificationFailed);
-    connect(m, &TMainPanelControl::deviceRejected, this, &MonitorHost::deviceRejected);
-    connect(m, &TMainPanelControl::controllerStatus, this, &MonitorHost::controllerStatus);
-    connect(m, &TMainPanelControl::controllerStatusFailed, this,
-            &MonitorHost::controllerStatusFailed);
-    connect(m, &TMainPanelControl::pcClockTick, this, &MonitorHost::pcClockTick);
-    connect(m, &TMainPanelControl::controllerClock, this, &MonitorHost::controllerClock);
-    connect(m, &TMainPanelControl::powerStatus, this, &MonitorHost::powerStatus);
-    connect(m, &TMainPanelControl::powerStatusFailed, this, &MonitorHost::powerStatusFailed);
-    connect(m, &TMainPanelControl::armInCycleStarted, this, &MonitorHost::armInCycleStarted);
-    connect(m, &TMainPanelControl::keyPasswordRefused, this, &MonitorHost::keyPasswordRefused);
-    connect(m, &TMainPanelControl::keyRead, this, &MonitorHost::keyRead);
-    connect(m, &TMainPanelControl::inputLevel, this, &MonitorHost::inputLevel);
-    connect(m, &TMainPanelControl::exchangeFailed, this, &MonitorHost::exchangeFailed);
-    connect(m, &TMainPanelControl::cycleError, this, &MonitorHost::cycleError);
 }
 
 }  // namespace krx

@@ -1,6 +1,6 @@
 #pragma once
 // Starts and stops the monitor for the window. At most one monitor exists.
-// The monitor's signals are re-emitted here, on the window's thread, so the
+// The monitor's events are re-emitted here, on the window's thread, so the
 // window connects to them once for all monitors to come.
 //
 // stop() sets the terminate flag and waits for the current cycle to end
@@ -20,7 +20,7 @@
 
 namespace krx {
 
-class MonitorHost : public QObject {
+class MonitorHost : public MonitorEvents {
     Q_OBJECT
 public:
     // Makes the exchange a new monitor runs its jobs with, for a port name.
@@ -44,27 +44,7 @@ public:
     bool isRunning() const { return monitor_ != nullptr; }
     bool deviceConnected() const { return monitor_ && monitor_->deviceConnected(); }
 
-signals:
-    void identified(const krx::IdentValues& ident, const QString& jobMessage,
-                    const QString& portName);
-    void identificationFailed(const QString& jobMessage, bool resetGpsPanel);
-    void deviceRejected(const QString& text);
-    void controllerStatus(const krx::StatusValues& status);
-    void controllerStatusFailed(const QString& jobMessage);
-    void pcClockTick(const QDateTime& now);
-    void controllerClock(const krx::StatusValues& status);
-    void powerStatus(const krx::StatusValues& status);
-    void powerStatusFailed(const QString& jobMessage);
-    void armInCycleStarted();
-    void keyPasswordRefused(const QString& text);
-    void keyRead(const krx::KeyCodeValues& key);
-    void inputLevel(const krx::InputLevel& level);
-    void exchangeFailed(const QString& jobMessage);
-    void cycleError(const QString& text);
-
 private:
-    void forwardSignals(TMainPanelControl* monitor);
-
     ExchangeFactory factory_;
     QString portName_;
     const InterfaceTexts* texts_ = &BuiltInInterfaceTexts();

@@ -1,6 +1,7 @@
 #include "monitor/tmainpanelcontrol.h"
 
 #include <QDeadlineTimer>
+#include <QDebug>
 
 #include <exception>
 
@@ -41,8 +42,12 @@ void TMainPanelControl::run() {
     do {
         try {
             runCycle();
-        } catch (const std::exception&) {
-            emit cycleError(PortNotFoundText(settings_.portName));
+        } catch (const std::exception& error) {
+            // The window shows the monitor's one text for a failed cycle; the
+            // reason goes to the log so that it is not lost.
+            qWarning().noquote() << "monitor cycle on" << settings_.portName << "failed:"
+                                 << error.what();
+            emit events_.cycleError(PortNotFoundText(settings_.portName));
         }
         if (portUnavailable_) pauseAfterUnopenablePort();
     } while (!isInterruptionRequested());
@@ -71,20 +76,20 @@ bool TMainPanelControl::identify() {
         exchange(TransferJobKind::IdentityRead, record, &settings_.transferMessages);
     if (!out.ok) {
         portUnavailable_ = out.portUnavailable;
-        emit identificationFailed(out.message, deviceConnected_.load());
+        emit events_.identificationFailed(out.message, deviceConnected_.load());
         deviceConnected_.store(false);
         // While nobody answers the editor comes first.
         setPriority(QThread::LowestPriority);
         return false;
     }
     const IdentValues ident = DecodeIdentRecord(record);
-    emit identified(ident, out.message, settings_.portName);
+    emit events_.identified(ident, out.message, settings_.portName);
     deviceConnected_.store(true);
     setPriority(QThread::NormalPriority);
 
-    const QString rejection = IdentRejection(ident);
-    if (!rejection.isEmpty()) {
-        emit deviceRejected(rejection);
+    const IdentVerdict verdict = JudgeIdentification(ident);
+    if (!verdict.supported()) {
+        emit events_.deviceRejected(verdict.refusal);
         return false;
     }
     return true;
@@ -96,43 +101,43 @@ void TMainPanelControl::sectionStep(SectionId section) {
         StatusRecordBytes record{};
         const ExchangeOutcome out = exchange(TransferJobKind::StatusRead, record);
         if (out.ok) {
-            emit controllerStatus(DecodeStatusRecord(record));
+            emit events_.controllerStatus(DecodeStatusRecord(record));
         } else {
-            emit controllerStatusFailed(out.message);
+            emit events_.controllerStatusFailed(out.message);
         }
     } else if (kind == SectionKind::Clock) {
-        emit pcClockTick(QDateTime::currentDateTime());
+        emit events_.pcClockTick(QDateTime::currentDateTime());
         // The user is typing a time for the controller: leave the field alone.
         if (settings_.shared->controllerTimeEditing()) return;
         StatusRecordBytes record{};
         const ExchangeOutcome out = exchange(TransferJobKind::StatusRead, record);
         if (out.ok) {
-            emit controllerClock(DecodeStatusRecord(record));
+            emit events_.controllerClock(DecodeStatusRecord(record));
         } else {
-            emit exchangeFailed(out.message);
+            emit events_.exchangeFailed(out.message);
         }
     } else if (kind == SectionKind::Power) {
         StatusRecordBytes record{};
         const ExchangeOutcome out = exchange(TransferJobKind::StatusRead, record);
         if (out.ok) {
-            emit powerStatus(DecodeStatusRecord(record));
+            emit events_.powerStatus(DecodeStatusRecord(record));
         } else {
-            emit powerStatusFailed(out.message);
+            emit events_.powerStatusFailed(out.message);
         }
     } else if (kind == SectionKind::ArmIn) {
-        emit armInCycleStarted();
+        emit events_.armInCycleStarted();
         PasswordPayload password = settings_.shared->adminPassword();
         const ExchangeOutcome sent = exchange(TransferJobKind::PasswordSend, password);
         if (!sent.ok) {
-            emit keyPasswordRefused(kKeyPasswordRefusedText);
+            emit events_.keyPasswordRefused(kKeyPasswordRefusedText);
             return;
         }
         KeyCodeRecordBytes record{};
         const ExchangeOutcome out = exchange(TransferJobKind::KeyCodeRead, record);
         if (out.ok) {
-            emit keyRead(DecodeKeyCodeRecord(record));
+            emit events_.keyRead(DecodeKeyCodeRecord(record));
         } else {
-            emit exchangeFailed(out.message);
+            emit events_.exchangeFailed(out.message);
         }
     } else if (kind == SectionKind::Input) {
         StatusRecordBytes record{};
@@ -143,8 +148,8 @@ void TMainPanelControl::sectionStep(SectionId section) {
             const StatusValues status = DecodeStatusRecord(record);
             if (status.inputValueValid) value = status.inputValues[input - 1];
         }
-        emit inputLevel({input, value});
-        if (!out.ok) emit exchangeFailed(out.message);
+        emit events_.inputLevel({input, value});
+        if (!out.ok) emit events_.exchangeFailed(out.message);
     }
     // Every other section: nothing beyond the identification.
 }

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include "common/sim_process.h"
 #include "common/test_wait.h"
 #include "config/config_file.h"
@@ -40,6 +43,8 @@ private slots:
     void json_onStdoutMessagesOnStderr();
     void usageAndHelp_exitCodes();
     void languageFile_givesTheJobsTexts();
+    void compare_decidesByTheFault_whateverTheLanguageFileSays();
+    void portCannotOpen_saysTheSystemsReason();
     void cablePulled_midTransfer_failsInTime_data();
     void cablePulled_midTransfer_failsInTime();
 
@@ -127,6 +132,54 @@ void TestKrxctlEndToEnd::usageAndHelp_exitCodes() {
     r = krxctl({"read", "-p", "ttyNOSUCHPORT", "-o", dir_.filePath("x.cnt")});
     QCOMPARE(r.exitCode, 3);
     QVERIFY2(r.err.startsWith("Невозможно открыть "), qPrintable(r.err));
+}
+
+void TestKrxctlEndToEnd::portCannotOpen_saysTheSystemsReason() {
+    // The system's own words for a device file that is not there.
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENOENT));
+    Run r = krxctl({"read", "-p", "ttyNOSUCHPORT", "-o", dir_.filePath("x.cnt")});
+    QCOMPARE(r.exitCode, 3);
+    QCOMPARE(r.err, "Невозможно открыть ttyNOSUCHPORT (" + reason + ")\n");
+    QVERIFY(!QFile::exists(dir_.filePath("x.cnt")));
+
+    r = krxctl({"identify", "-p", "ttyNOSUCHPORT", "--json"});
+    QCOMPARE(r.exitCode, 3);
+    const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    QCOMPARE(json.value("fault").toString(), QStringLiteral("port-cannot-open"));
+    QCOMPARE(json.value("detail").toString(), reason);
+}
+
+void TestKrxctlEndToEnd::compare_decidesByTheFault_whateverTheLanguageFileSays() {
+    // The English language file, with its "different" text changed.
+    QTemporaryDir language;
+    QFile english(QStringLiteral(KRX_PROJECT_DIR "/lang/lng-en.txt"));
+    QVERIFY(english.open(QIODevice::ReadOnly));
+    QByteArray text = english.readAll();
+    const QByteArray different = "The controller holds different data";
+    QCOMPARE(text.count(different), 1);
+    text.replace(different, "Not what the file holds");
+    QFile changed(language.filePath("lng.txt"));
+    QVERIFY(changed.open(QIODevice::WriteOnly));
+    QCOMPARE(changed.write(text), text.size());
+    changed.close();
+
+    // A file that differs from the controller's body by one byte.
+    const QString held = language.filePath("held.cnt");
+    QCOMPARE(krxctl({"read", "-p", port_, "-o", held}, language.path()).exitCode, 0);
+    ConfigImage image;
+    QCOMPARE(ReadConfigFile(image, held.toStdString()), 0);
+    image.body()[100] ^= 0x01;
+    const QString other = language.filePath("other.cnt");
+    QCOMPARE(WriteConfigFile(image, other.toStdString()), 0);
+
+    Run r = krxctl({"compare", "-p", port_, other}, language.path());
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, QStringLiteral("Not what the file holds\n"));
+    r = krxctl({"compare", "-p", port_, other, "--json"}, language.path());
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(QJsonDocument::fromJson(r.out.toUtf8()).object().value("fault").toString(), QStringLiteral("different"));
+    // The same file, equal to the controller: 0 whatever the texts are.
+    QCOMPARE(krxctl({"compare", "-p", port_, held}, language.path()).exitCode, 0);
 }
 
 void TestKrxctlEndToEnd::languageFile_givesTheJobsTexts() {

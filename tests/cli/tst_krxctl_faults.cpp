@@ -1,8 +1,11 @@
 // krxctl under the simulated controller's faults: read, program and
 // program --changed-only never exit 0 when a step they examine was spoiled,
-// always say why on stderr, and a failed read writes no file.
+// always say why on stderr, name the fault in their JSON, and a failed read
+// writes no file.
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 #include "cli_fixture.h"
@@ -36,6 +39,8 @@ private slots:
 void TestKrxctlFaults::spoiledStep_exitsNonZero_data() {
     QTest::addColumn<QStringList>("command");
     QTest::addColumn<sim::SimFaults>("faults");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("detail");
     using sim::ReplyFault;
     const std::pair<const char*, QStringList> commands[] = {
         {"read", {"read", "-o", "out.cnt"}},
@@ -51,16 +56,33 @@ void TestKrxctlFaults::spoiledStep_exitsNonZero_data() {
         status2.ackStatus = 2;
         sim::SimFaults corrupt;
         corrupt.corruptReadOffset = 2600;
-        const std::pair<const char*, sim::SimFaults> faults[] = {
-            {"silent at the identification", Reply(ReplyFault::Silence, kIdent)},
-            {"bad checksum at the password", Reply(ReplyFault::BadChecksum, kPassword)},
-            {"short first block", Reply(ReplyFault::ShortReply, writes ? kWriteArea1 : kReadArea1)},
-            {"silent after 10 blocks", silentMiddle},
+        // Only the changed blocks are written after the whole body is read:
+        // the cable pulled after 10 blocks strikes that read.
+        const bool readsFirst = !writes || args.contains("--changed-only");
+        const struct {
+            const char* name;
+            sim::SimFaults faults;
+            const char* fault;
+        } faults[] = {
+            {"silent at the identification", Reply(ReplyFault::Silence, kIdent), "no-reply"},
+            {"bad checksum at the password", Reply(ReplyFault::BadChecksum, kPassword), "checksum"},
+            // A block read that comes back short is an incomplete block; a
+            // short acknowledgement of a written block is a short reply.
+            {"short first block", Reply(ReplyFault::ShortReply, writes ? kWriteArea1 : kReadArea1),
+             writes ? "short-reply" : "incomplete-block"},
+            {"silent after 10 blocks", silentMiddle, readsFirst ? "incomplete-block" : "no-reply"},
         };
-        for (const auto& [fault, f] : faults) QTest::newRow(qPrintable(QString("%1, %2").arg(name, fault))) << args << f;
+        for (const auto& f : faults) {
+            QTest::newRow(qPrintable(QString("%1, %2").arg(name, f.name))) << args << f.faults << f.fault << QString();
+        }
         if (writes) {
-            QTest::newRow(qPrintable(QString("%1, block write status 2").arg(name))) << args << status2;
-            QTest::newRow(qPrintable(QString("%1, read-back corrupted").arg(name))) << args << corrupt;
+            // A block write refused with status 2 is not told apart from
+            // other refusals.
+            QTest::newRow(qPrintable(QString("%1, block write status 2").arg(name)))
+                << args << status2 << "wrong-echo" << QString();
+            // Byte 2600 lies in the eleventh block, which starts at 2560.
+            QTest::newRow(qPrintable(QString("%1, read-back corrupted").arg(name)))
+                << args << corrupt << "verify-differs" << "address 2600 (0x0A28) in the block at 0x0A00";
         }
     }
 }
@@ -68,17 +90,30 @@ void TestKrxctlFaults::spoiledStep_exitsNonZero_data() {
 void TestKrxctlFaults::spoiledStep_exitsNonZero() {
     QFETCH(QStringList, command);
     QFETCH(sim::SimFaults, faults);
+    QFETCH(QString, fault);
+    QFETCH(QString, detail);
     Cli cli;
     ConfigImage edited = DefaultImage();
     edited.body()[3000] ^= 0x5A;
     cli.writeFile(edited, "in.cnt");
     for (QString& a : command)
         if (a.endsWith(".cnt")) a = cli.path(a);
+    const std::vector<std::uint8_t> held = cli.controller->area(1);
     cli.controller->setFaults(faults);
     const auto r = cli.run(cli.onPort(command));
     QCOMPARE(r.exitCode, 3);
     QVERIFY(!r.err.trimmed().isEmpty());
     QVERIFY(!QFile::exists(cli.path("out.cnt")));
+
+    // The same fault, named for scripts, on the controller as it was.
+    cli.controller->setArea(1, held);
+    cli.controller->setFaults(faults);
+    const auto j = cli.run(cli.onPort(command + QStringList{"--json"}));
+    QCOMPARE(j.exitCode, 3);
+    const QJsonObject json = QJsonDocument::fromJson(j.out.toUtf8()).object();
+    QCOMPARE(json.value("fault").toString(), fault);
+    QCOMPARE(json.value("detail").toString(), detail);
+    if (!detail.isEmpty()) QVERIFY2(j.err.contains(detail), qPrintable(j.err));
 }
 
 QTEST_GUILESS_MAIN(TestKrxctlFaults)

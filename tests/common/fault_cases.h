@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/operation_frames.h"
+#include "device/fault.h"
 #include "sim/sim_faults.h"
 
 namespace krx::test {
@@ -163,6 +164,37 @@ inline std::vector<FaultCase> FaultCases() {
         }
     }
     return cases;
+}
+
+// The fault a failing case stands for, by the protocol's rules: a block read
+// that comes back short or not at all is an incomplete block; a record or an
+// acknowledgement that does not come back is no reply; status 2 means "the
+// password" only in a command's acknowledgement, not in a block's.
+inline Fault ExpectedFault(const FaultCase& c) {
+    using namespace code;
+    const sim::SimFaults& f = c.faults;
+    if (f.corruptReadOffset >= 0) return Fault::VerifyDiffers;
+    if (f.silentAfterBlocks >= 0) {
+        // The first block frame left unanswered: a read's, unless the
+        // operation writes before it reads.
+        const bool readsFirst = !(c.op->writesBody || c.op->writesSystemParameters) || c.op->op == FaultOp::ProgramChanged;
+        return readsFirst ? Fault::IncompleteBlock : Fault::NoReply;
+    }
+    const bool blockRead = c.target == kReadArea1 || c.target == kReadArea4 || c.target == kReadArea5;
+    const bool blockWrite = c.target == kWriteArea1 || c.target == kWriteArea4 || c.target == kWriteArea5;
+    if (f.ackStatus == 1) return Fault::FlashFailure;
+    if (f.ackStatus == 2) return blockWrite ? Fault::WrongEcho : Fault::PasswordRequired;
+    if (f.ackStatus >= 0) return Fault::WrongEcho;
+    switch (f.reply) {
+        case sim::ReplyFault::Silence:
+            return blockRead ? Fault::IncompleteBlock : Fault::NoReply;
+        case sim::ReplyFault::ShortReply:
+            return blockRead ? Fault::IncompleteBlock : Fault::ShortReply;
+        case sim::ReplyFault::BadChecksum:
+            return Fault::Checksum;
+        default:
+            return Fault::WrongEcho;
+    }
 }
 
 }  // namespace krx::test

@@ -41,7 +41,7 @@ const QString kDataSent = QStringLiteral("Данные переданы");
 
 // The window as the operations see it: every call is logged, the status
 // labels keep their text and colour.
-class FakeHost : public OperationHost, public DeviceGateHooks {
+class FakeHost : public OperationHost, public DeviceGateHooks, public RestartPolicy {
 public:
     ConfigImage image_;
     QStringList log;
@@ -49,11 +49,14 @@ public:
     bool monitorRunning = true;
     bool clearModeMemory = false;
     int restartDelay = 0;
+    std::function<void()> endRestartDelay;  // the restart policy's hand-back
     QString actionText;
     StatusColour actionColour = StatusColour::Black;
     QString configurationName;
     std::function<bool()> countdown = [] { return false; };
     std::function<void()> whileLocked;
+    // What committing the page being edited puts into the image.
+    std::function<void(ConfigImage&)> onStore;
 
     FakeHost() { image_ = DefaultImage(); }
 
@@ -67,7 +70,10 @@ public:
         monitorRunning = true;
     }
     void selectRootNode() override { log << "selectRootNode"; }
-    void storeSection() override { log << "storeSection"; }
+    void storeSection() override {
+        log << "storeSection";
+        if (onStore) onStore(image_);
+    }
     void loadSection() override { log << "loadSection"; }
     void lockDeviceActions() override {
         log << "lock";
@@ -83,16 +89,19 @@ public:
         log << "showIdentification";
     }
     void showPlaceholderIdentification() override { log << "showPlaceholder"; }
-    void replaceActionNameText(const QString& text) override { actionText = text; }
-    void showActionNameError(const QString& text) override {
+    void replaceStatusText(StatusRole role, const QString& text) override {
+        if (role == StatusRole::Operation) actionText = text;
+    }
+    void showOperationError(const QString& text) override {
         actionText = text;
         actionColour = StatusColour::Red;
     }
     void setConfigurationName(const QString& name) override { configurationName = name; }
     bool clearModeMemoryChecked() const override { return clearModeMemory; }
-    void armRestartTimer(int ms) override {
-        log << "armRestartTimer";
+    void restarted(int ms, std::function<void()> giveBack) override {
+        log << "restarted";
         restartDelay = ms;
+        endRestartDelay = std::move(giveBack);
     }
     bool runFactoryCountdown() override {
         log << "countdown";
@@ -109,28 +118,28 @@ struct Bench {
     std::shared_ptr<sim::SimController> controller = std::make_shared<sim::SimController>();
     sim::ScopedSimLinks links{controller};
     QStringList messages = TransferMessages();
-    StatusSink actionSink;
-    StatusSink tmpSink;
+    StatusSink operationSink;
+    StatusSink commandSink;
     FakeHost host;
     TransferJobRunner runner{{[] { return QString::fromLatin1(sim::kSimPortName); }, &messages,
-                              &actionSink, &tmpSink}};
+                              &operationSink, &commandSink}};
     DeviceGate gate{host};
-    ConfigOperations ops{host, runner, gate};
+    ConfigOperations ops{host, runner, gate, host};
     QString tmpText;
     int progressMaximum = -1;
     int progressPosition = -1;
 
     Bench() {
-        QObject::connect(&actionSink, &StatusSink::statusChanged,
+        QObject::connect(&operationSink, &StatusSink::statusChanged,
                          [this](const QString& text, StatusColour colour) {
                              host.actionText = text;
                              host.actionColour = colour;
                          });
-        QObject::connect(&tmpSink, &StatusSink::statusChanged,
+        QObject::connect(&commandSink, &StatusSink::statusChanged,
                          [this](const QString& text, StatusColour) { tmpText = text; });
-        QObject::connect(&actionSink, &StatusSink::progressMaximumChanged,
+        QObject::connect(&operationSink, &StatusSink::progressMaximumChanged,
                          [this](int n) { progressMaximum = n; });
-        QObject::connect(&actionSink, &StatusSink::progressPositionChanged,
+        QObject::connect(&operationSink, &StatusSink::progressPositionChanged,
                          [this](int n) { progressPosition = n; });
         controller->setRestartSilence(std::chrono::milliseconds(0));
     }
@@ -206,6 +215,10 @@ private slots:
     void factoryConfigWithoutPassword_writesDefaultsAtOnce();
     void factoryConfigCancelledCountdown_unlocksAndWritesNothing();
     void factoryConfigCompletedCountdown_writesDefaults();
+    void everyOperation_commitsThePageBeforeItLocks_data();
+    void everyOperation_commitsThePageBeforeItLocks();
+    void programming_sendsThePageAsCommitted_data();
+    void programming_sendsThePageAsCommitted();
     void runningOperation_refusesSecondOne();
     void restartDelay_holdsGuardUntilElapsed();
 };
@@ -231,8 +244,8 @@ void TestConfigOperations::programm_sendsIdentPasswordBodyAndRestart() {
     QCOMPARE(b.progressMaximum, 5292);
     QCOMPARE(b.progressPosition, 5292);
     QCOMPARE(b.host.log,
-             (QStringList{"stopMonitor", "selectRootNode", "lock", "showIdentification",
-                          "storeSection", "loadSection", "showPlaceholder", "armRestartTimer"}));
+             (QStringList{"stopMonitor", "storeSection", "selectRootNode", "lock", "showIdentification",
+                          "showPlaceholder", "restarted"}));
     QVERIFY(b.host.waitingForRestart());
 }
 
@@ -275,7 +288,7 @@ void TestConfigOperations::programmWithClearOption_failedBodyWrite_stopsBeforeMo
                                  Repeat(kReadArea1, 21)}));
     QCOMPARE(b.host.actionText, QStringLiteral("Ошибка, найдены несоответствия в данных"));
     QCOMPARE(b.host.actionColour, StatusColour::Red);
-    QVERIFY(!b.host.log.contains("armRestartTimer"));
+    QVERIFY(!b.host.log.contains("restarted"));
     QVERIFY(b.host.givenBack());
     QVERIFY(!b.ops.busy());
 }
@@ -328,7 +341,7 @@ void TestConfigOperations::unsupportedController_getsTextAndNoFurtherFrame() {
     QCOMPARE(b.host.actionText, expected);
     // The text replaces the job's, in the job's colour.
     QCOMPARE(b.host.actionColour, StatusColour::Blue);
-    QCOMPARE(b.host.log, (QStringList{"stopMonitor", "selectRootNode", "lock",
+    QCOMPARE(b.host.log, (QStringList{"stopMonitor", "storeSection", "selectRootNode", "lock",
                                       "showIdentification", "unlock", "startMonitor"}));
     QVERIFY(b.host.image_ == before);
     QCOMPARE(b.area(1), area1);
@@ -355,7 +368,7 @@ void TestConfigOperations::noController_showsPlaceholderAndGivesBack() {
     // Three attempts at the identification, nothing else.
     QCOMPARE(b.commands(), (std::vector<std::uint8_t>{kIdent, kIdent, kIdent}));
     QCOMPARE(b.host.actionText, QStringLiteral("Нет ответа от устройства"));
-    QCOMPARE(b.host.log, (QStringList{"stopMonitor", "selectRootNode", "lock", "showPlaceholder",
+    QCOMPARE(b.host.log, (QStringList{"stopMonitor", "storeSection", "selectRootNode", "lock", "showPlaceholder",
                                       "unlock", "startMonitor"}));
     QVERIFY(b.host.givenBack());
     QVERIFY(!b.ops.busy());
@@ -409,8 +422,8 @@ void TestConfigOperations::readConf_putsControllerBodyIntoImage() {
     QCOMPARE(b.host.actionColour, StatusColour::Blue);
     QVERIFY(b.host.configurationName.isEmpty());
     QCOMPARE(b.host.log,
-             (QStringList{"stopMonitor", "selectRootNode", "lock", "showIdentification",
-                          "storeSection", "loadSection", "unlock", "startMonitor"}));
+             (QStringList{"stopMonitor", "storeSection", "selectRootNode", "lock", "showIdentification",
+                          "loadSection", "unlock", "startMonitor"}));
 }
 
 void TestConfigOperations::readConfOfInvalidBody_putsDefaultBodyAndRedText() {
@@ -504,7 +517,7 @@ void TestConfigOperations::reconfigurate_appliesWithoutRestart() {
     // outcome of the programming.
     QCOMPARE(b.host.actionText, kProgrammed);
     QCOMPARE(b.tmpText, kDataSent);
-    QVERIFY(!b.host.log.contains("armRestartTimer"));
+    QVERIFY(!b.host.log.contains("restarted"));
     QVERIFY(b.host.givenBack());
 }
 
@@ -533,8 +546,8 @@ void TestConfigOperations::reset_sendsPasswordAndRestart() {
     QCOMPARE(b.frames()[1], (Frame{0x05, 0x11, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
                                    0x00, 0x00, 0x00, 0xE8}));
     QCOMPARE(b.host.actionText, kRestartStarted);
-    QCOMPARE(b.host.log, (QStringList{"stopMonitor", "selectRootNode", "lock",
-                                      "showIdentification", "showPlaceholder", "armRestartTimer"}));
+    QCOMPARE(b.host.log, (QStringList{"stopMonitor", "storeSection", "selectRootNode", "lock",
+                                      "showIdentification", "showPlaceholder", "restarted"}));
     QVERIFY(b.host.waitingForRestart());
     QCOMPARE(b.controller->withDevice([](const sim::SimDevice& d) { return d.restartCount(); }), 1);
 }
@@ -561,7 +574,7 @@ void TestConfigOperations::factoryConfigWithoutPassword_writesDefaultsAtOnce() {
     QCOMPARE(b.area(4), ToVector(DefaultImage().modeMemory()));
     QVERIFY(!b.host.log.contains("countdown"));
     QCOMPARE(b.host.log,
-             (QStringList{"stopMonitor", "selectRootNode", "lock", "showIdentification",
+             (QStringList{"stopMonitor", "storeSection", "selectRootNode", "lock", "showIdentification",
                           "loadSection", "unlock", "startMonitor"}));
     QCOMPARE(b.host.actionText, kProgrammed);
     QCOMPARE(b.tmpText, kDataSent);
@@ -584,7 +597,7 @@ void TestConfigOperations::factoryConfigCancelledCountdown_unlocksAndWritesNothi
     QVERIFY(b.host.image_ == before);
     QCOMPARE(b.area(1), area1);
     QCOMPARE(b.host.log,
-             (QStringList{"stopMonitor", "selectRootNode", "lock", "showIdentification",
+             (QStringList{"stopMonitor", "storeSection", "selectRootNode", "lock", "showIdentification",
                           "startMonitor", "countdown", "unlock"}));
     QVERIFY(b.host.givenBack());
     QVERIFY(!b.ops.busy());
@@ -607,10 +620,64 @@ void TestConfigOperations::factoryConfigCompletedCountdown_writesDefaults() {
                                  {kWriteArea4, kReadArea4, kApply}}));
     QCOMPARE(b.area(1), ToVector(DefaultImage().body()));
     QCOMPARE(b.host.log,
-             (QStringList{"stopMonitor", "selectRootNode", "lock", "showIdentification",
+             (QStringList{"stopMonitor", "storeSection", "selectRootNode", "lock", "showIdentification",
                           "startMonitor", "countdown", "stopMonitor", "loadSection", "unlock",
                           "startMonitor"}));
     QVERIFY(b.host.givenBack());
+}
+
+void TestConfigOperations::everyOperation_commitsThePageBeforeItLocks_data() {
+    QTest::addColumn<OperationFn>("operation");
+    QTest::addColumn<bool>("leavesThePage");
+    QTest::newRow("read") << &ConfigOperations::ReadConf << true;
+    QTest::newRow("programm") << &ConfigOperations::Programm << true;
+    QTest::newRow("reconfigurate") << &ConfigOperations::Reconfigurate << true;
+    QTest::newRow("compare") << &ConfigOperations::CompareConf << true;
+    QTest::newRow("reset") << &ConfigOperations::Reset << true;
+    QTest::newRow("factory") << &ConfigOperations::FactoryConfig << true;
+    QTest::newRow("read system parameters") << &ConfigOperations::ReadSystemParameters << false;
+    QTest::newRow("program system parameters")
+        << &ConfigOperations::ProgramSystemParameters << false;
+}
+
+void TestConfigOperations::everyOperation_commitsThePageBeforeItLocks() {
+    QFETCH(OperationFn, operation);
+    QFETCH(bool, leavesThePage);
+    Bench b;
+
+    QVERIFY((b.ops.*operation)().started);
+
+    const QStringList start = leavesThePage
+                                  ? QStringList{"stopMonitor", "storeSection", "selectRootNode", "lock"}
+                                  : QStringList{"stopMonitor", "storeSection", "lock"};
+    QCOMPARE(b.host.log.mid(0, start.size()), start);
+    // Committed once: nothing stores the page again behind the technician's back.
+    QCOMPARE(b.host.log.count("storeSection"), 1);
+}
+
+void TestConfigOperations::programming_sendsThePageAsCommitted_data() {
+    QTest::addColumn<OperationFn>("operation");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("programm") << &ConfigOperations::Programm << 1 << 3000;
+    QTest::newRow("reconfigurate") << &ConfigOperations::Reconfigurate << 1 << 3000;
+    QTest::newRow("program system parameters")
+        << &ConfigOperations::ProgramSystemParameters << 5 << 3;
+}
+
+void TestConfigOperations::programming_sendsThePageAsCommitted() {
+    QFETCH(OperationFn, operation);
+    QFETCH(int, area);
+    QFETCH(int, offset);
+    Bench b;
+    // The page holds an edit the image has not seen yet.
+    b.host.onStore = [area, offset](ConfigImage& image) {
+        (area == 1 ? image.body() : image.systemParameters())[offset] = 0x5C;
+    };
+
+    QVERIFY((b.ops.*operation)().ok);
+
+    QCOMPARE(b.area(area).at(offset), std::uint8_t{0x5C});
 }
 
 void TestConfigOperations::runningOperation_refusesSecondOne() {
@@ -637,7 +704,8 @@ void TestConfigOperations::restartDelay_holdsGuardUntilElapsed() {
     QVERIFY(!b.ops.ReadConf().started);
     QVERIFY(b.frames().empty());
 
-    b.ops.restartDelayElapsed();
+    QVERIFY(b.host.endRestartDelay);
+    b.host.endRestartDelay();
 
     QVERIFY(!b.ops.busy());
     QVERIFY(b.ops.CompareConf().started);

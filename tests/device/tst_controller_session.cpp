@@ -14,6 +14,7 @@
 
 #include "config/default_image.h"
 #include "device/controller_session.h"
+#include "device/headless_session.h"
 #include "device/ident_record.h"
 #include "sim/sim_controller.h"
 #include "sim/sim_link.h"
@@ -38,7 +39,8 @@ std::vector<std::uint8_t> BodyOf(const ConfigImage& image) {
 struct Headless {
     std::shared_ptr<sim::SimController> controller = std::make_shared<sim::SimController>();
     sim::ScopedSimLinks links{controller};
-    ControllerSession session{{[] { return QString::fromLatin1(sim::kSimPortName); }, {}, {}}};
+    HeadlessSession headless{{[] { return QString::fromLatin1(sim::kSimPortName); }, {}, {}}};
+    ControllerSession& session = headless.session();
 
     Headless() { controller->setRestartSilence(std::chrono::milliseconds(0)); }
 };
@@ -172,7 +174,8 @@ void TestControllerSession::wrongPassword_stopsBeforeTheWrite() {
 
 void TestControllerSession::unopenablePort_outcomeNamesThePort() {
     Headless h;
-    ControllerSession session({[] { return QStringLiteral("NOWHERE"); }, {}, {}});
+    HeadlessSession headless({[] { return QStringLiteral("NOWHERE"); }, {}, {}});
+    ControllerSession& session = headless.session();
     const OperationOutcome out = session.ReadConf();
     QVERIFY(out.started);
     QVERIFY(!out.ok);
@@ -222,7 +225,8 @@ void TestControllerSession::factoryConfig_keptPassword_droppedOnlyAfterTheCountd
     const std::vector<std::uint8_t> edited = EditedBody();
     h.controller->setArea(1, edited);
     // The session's countdown "runs to its end" at once.
-    ControllerSession session({[] { return QString::fromLatin1(sim::kSimPortName); }, {}, [] { return true; }, {}});
+    HeadlessSession headless({[] { return QString::fromLatin1(sim::kSimPortName); }, {}, [] { return true; }, {}});
+    ControllerSession& session = headless.session();
     const OperationOutcome out = session.FactoryConfig();
     if (dropped) {
         QVERIFY(out.ok);

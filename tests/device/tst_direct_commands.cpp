@@ -14,6 +14,7 @@
 
 #include "config/default_image.h"
 #include "device/controller_session.h"
+#include "device/headless_session.h"
 #include "sim/sim_controller.h"
 #include "sim/sim_link.h"
 
@@ -34,7 +35,8 @@ const QString kDataSent = QStringLiteral("Данные переданы");
 struct Headless {
     std::shared_ptr<sim::SimController> controller = std::make_shared<sim::SimController>();
     sim::ScopedSimLinks links{controller};
-    ControllerSession session{{[] { return QString::fromLatin1(sim::kSimPortName); }, {}, {}}};
+    HeadlessSession headless{{[] { return QString::fromLatin1(sim::kSimPortName); }, {}, {}}};
+    ControllerSession& session = headless.session();
 
     std::vector<std::uint8_t> commands() const {
         std::vector<std::uint8_t> codes;

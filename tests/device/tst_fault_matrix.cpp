@@ -21,6 +21,7 @@
 #include "device/clock_command.h"
 #include "device/control_command.h"
 #include "device/controller_session.h"
+#include "device/headless_session.h"
 #include "sim/sim_controller.h"
 #include "sim/sim_link.h"
 
@@ -88,8 +89,9 @@ void TestFaultMatrix::everyOperationUnderEveryFault() {
     const Bytes heldSystem = {1, 2, 3, 4, 5, 6, 7, 8};
     controller->setArea(5, heldSystem);
     const bool clearModes = c.op->clearModeMemory;
-    ControllerSession session({[] { return QString::fromLatin1(sim::kSimPortName); }, {}, [] { return true; },
-                               [clearModes] { return clearModes; }});
+    HeadlessSession headless({[] { return QString::fromLatin1(sim::kSimPortName); }, {}, [] { return true; },
+                              [clearModes] { return clearModes; }});
+    ControllerSession& session = headless.session();
     const ConfigImage edited = EditedImage();
     std::copy(edited.bytes().begin(), edited.bytes().end(), session.image().bytes().begin());
     for (std::size_t i = 0; i < 8; ++i) session.image().systemParameters()[i] = std::uint8_t(0x40 + i);
@@ -113,7 +115,18 @@ void TestFaultMatrix::everyOperationUnderEveryFault() {
 
     if (c.expectFailure && krx::test::Struck(c, controller->requests())) {
         QVERIFY2(!out.ok, qPrintable("false success: " + out.message));
+        QCOMPARE(FaultId(out.fault), FaultId(krx::test::ExpectedFault(c)));
+        if (out.fault == Fault::VerifyDiffers) {
+            // The first corrupted byte, and the start of its 256-byte block.
+            const auto at = static_cast<std::uint32_t>(c.faults.corruptReadOffset);
+            QVERIFY2(out.detail.startsWith(QStringLiteral("address %1 (").arg(at)), qPrintable(out.detail));
+            QVERIFY2(out.detail.endsWith(QStringLiteral("in the block at 0x%1")
+                                             .arg(QString::number(at / 256 * 256, 16).toUpper().rightJustified(4, '0'))),
+                     qPrintable(out.detail));
+        }
     }
+    // A failure always names its fault, a success none.
+    QCOMPARE(out.fault == Fault::None, out.ok);
 
     if (!out.ok) {
         QCOMPARE(out.colour, StatusColour::Red);

@@ -10,6 +10,8 @@
 
 #include <QtTest>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -31,6 +33,12 @@ using Bytes = std::vector<std::uint8_t>;
 using Shown = std::vector<ShownStatus>;
 
 namespace {
+
+// The operating system's words for a port that does not exist, as the job
+// appends them to the text for a port that cannot be opened.
+QString NoSuchPortReason() {
+    return " (" + QString::fromLocal8Bit(std::strerror(ENOENT)) + ')';
+}
 
 // The twenty status texts in index order, as the user reads them.
 const QStringList kTexts = {
@@ -83,7 +91,7 @@ private slots:
     void failedLastBlock_leavesCallerBufferUnchanged();
     void kind12_opensAndClosesPortAndSendsNothing();
     void unopenablePort_reportsCannotOpenWithName();
-    void unopenableSystemPort_reportsCannotOpenWithName();
+    void unopenableSystemPort_reportsCannotOpenWithNameAndReason();
     void portErrorDuringExchange_reportsPortErrorAndCloses();
     void substitutedMessages_everyTextComesFromThatList_data();
     void substitutedMessages_everyTextComesFromThatList();
@@ -325,7 +333,7 @@ void TReadDataTest::unopenablePort_reportsCannotOpenWithName() {
     QCOMPARE(buffer, Bytes(5292, 0x33));
 }
 
-void TReadDataTest::unopenableSystemPort_reportsCannotOpenWithName() {
+void TReadDataTest::unopenableSystemPort_reportsCannotOpenWithNameAndReason() {
     SetSerialLinkFactory({});  // the real serial port
     Bytes buffer(88);
     auto job = makeJob(TransferJobKind::IdentityRead, 0, buffer, QStringLiteral("ttyKRXabsent"));
@@ -333,7 +341,8 @@ void TReadDataTest::unopenableSystemPort_reportsCannotOpenWithName() {
     QCOMPARE(runJob(*job), 1);
 
     QCOMPARE(recorder_->statuses,
-             (Shown{{kTexts.at(0) + QStringLiteral("ttyKRXabsent"), StatusColour::Red}}));
+             (Shown{{kTexts.at(0) + QStringLiteral("ttyKRXabsent") + NoSuchPortReason(),
+                     StatusColour::Red}}));
 }
 
 void TReadDataTest::portErrorDuringExchange_reportsPortErrorAndCloses() {
@@ -529,7 +538,9 @@ void TReadDataTest::outcome_carriesTheLastTextAndTheBytes() {
     const JobOutcome refused = RunJobAndWait(*failing);
     QVERIFY(!refused.ok);
     QVERIFY(!refused.portOpened);
-    QCOMPARE(refused.message, kTexts.at(0) + "NOWHERE");
+    QCOMPARE(refused.message, kTexts.at(0) + "NOWHERE" + NoSuchPortReason());
+    QCOMPARE(refused.fault, Fault::PortCannotOpen);
+    QCOMPARE(refused.detail, QString::fromLocal8Bit(std::strerror(ENOENT)));
     QCOMPARE(refused.colour, StatusColour::Red);
     QVERIFY(refused.bytes.empty());
 }
@@ -550,7 +561,7 @@ void TReadDataTest::openedPort_isAnnouncedBeforeTheFirstText() {
     SetSerialLinkFactory({});
     auto failing = makeJob(TransferJobKind::StatusRead, 0, record, QStringLiteral("NOWHERE"));
     QVERIFY(!RunJobAndWait(*failing).ok);
-    QCOMPARE(seen, QStringList{kTexts.at(0) + "NOWHERE"});
+    QCOMPARE(seen, QStringList{kTexts.at(0) + "NOWHERE" + NoSuchPortReason()});
 }
 
 QTEST_GUILESS_MAIN(TReadDataTest)

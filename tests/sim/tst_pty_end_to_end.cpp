@@ -13,6 +13,7 @@
 
 #include "common/test_wait.h"
 #include "device/controller_session.h"
+#include "device/headless_session.h"
 #include "device/serial_link.h"
 #include "device/status_sink.h"
 #include "device/treaddata.h"
@@ -187,7 +188,8 @@ void PtyEndToEndTest::headlessSession_programsThenReadsBackThroughPty() {
     // The session as a command-line tool runs it, on the system's serial
     // port layer: no window, no monitor.
     controller_->setRestartSilence(std::chrono::milliseconds(0));
-    ControllerSession session({[this] { return server_->portName(); }, {}, {}});
+    HeadlessSession headless({[this] { return server_->portName(); }, {}, {}});
+    ControllerSession& session = headless.session();
     session.image().body()[4000] ^= 0x3C;
     const Bytes programmed(session.image().body().begin(), session.image().body().end());
 

@@ -111,10 +111,8 @@ void ConnectionPanel::adaptToModel(SectionId section) {
     // model's sources.
     ui_->PanelLargerModelSourcesDial->hide();
     ui_->PanelLargerModelSourcesSms->hide();
-    const ConnectionSettings kept = settings();
+    // The choice itself is shown by the load that follows.
     KeepFirstItems(ui_->ComboBoxIncomungCallAction, kIncomungCallActionItemsOffered);
-    ShowListIndex(ui_->ComboBoxIncomungCallAction, kept.incomungCallAction);
-    showIncomingCallToolTip();
 }
 
 void ConnectionPanel::showIncomingCallToolTip() {

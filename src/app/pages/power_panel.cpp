@@ -77,8 +77,8 @@ void PowerPanel::adaptToModel(SectionId section) {
     ui_->CheckBoxAsDischargeSendGPSPos->hide();
     // The level lists are filled anew each time the page is shown, the
     // output lists cut to this model's four outputs, the indicator list
-    // refilled with this model's four functions; the choices stay.
-    const PowerSettings kept = settings();
+    // refilled with this model's four functions; the load that follows
+    // shows the choices.
     FillList(ui_->ComboBoxHiBorderLevel, BorderLevelItems());
     FillList(ui_->ComboBoxLoBorderLevel, BorderLevelItems());
     ui_->ComboBoxIndFunction->clear();
@@ -87,7 +87,6 @@ void PowerPanel::adaptToModel(SectionId section) {
                             ui_->ComboBoxTamperActOutN}) {
         KeepFirstItems(list, kModelOutputCount);
     }
-    showSettings(kept);
 }
 
 void PowerPanel::applyTexts(const InterfaceTexts& texts) {

@@ -19,7 +19,8 @@ public:
     using QWidget::QWidget;
 
     // Hides or trims the controls that only the larger model uses; called
-    // every time the panel is brought to the front for `sectionId`.
+    // every time the panel is brought to the front for `sectionId`, just
+    // before it loads the section, so it need not keep what its controls show.
     virtual void adaptToModel(SectionId section) { Q_UNUSED(section); }
     // Image -> widgets for `section`.
     virtual void loadSection(SectionId section, const ConfigImage& image) {

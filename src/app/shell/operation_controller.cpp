@@ -7,6 +7,8 @@
 #include <QProgressBar>
 #include <QTreeWidget>
 
+#include <utility>
+
 #include "app/dialogs/clear_config_dialog.h"
 #include "app/live/monitor_presenter.h"
 #include "app/pages/controller_panel.h"
@@ -52,29 +54,29 @@ OperationController::OperationController(ConfiguratorWindow& window, MonitorPres
       monitor_(monitor),
       panel_(dynamic_cast<ControllerPanel*>(window.page(sections::kController))),
       countdown_(countdown ? std::move(countdown) : CountdownRunner(RunCountdownDialog)),
-      session_({[&window] { return window.port().portName(); }, {}, {}, {}, QDir::currentPath()}, window.image(),
-               window.gate(), *this) {
+      session_({[&window] { return window.port().portName(); }, {}, {}, {}, QDir::currentPath()},
+               {window.image(), window.gate(), *this, *this}) {
     setObjectName(QStringLiteral("OperationController"));
     Q_ASSERT(panel_);
 
     // The jobs' reports arrive in the window's thread, in their order, and
     // all of a job's have arrived when the job's wait returns.
-    StatusSink& actionSink = session_.actionSink();
-    connect(&actionSink, &StatusSink::statusChanged, this,
+    StatusSink& operationSink = session_.operationSink();
+    connect(&operationSink, &StatusSink::statusChanged, this,
             [this](const QString& text, StatusColour colour) {
                 presenter_.showActionName(text, ToColour(colour));
             });
     QProgressBar* bar = panel_->progressBar();
-    connect(&actionSink, &StatusSink::progressMaximumChanged, bar, &QProgressBar::setMaximum);
-    connect(&actionSink, &StatusSink::progressPositionChanged, bar, &QProgressBar::setValue);
+    connect(&operationSink, &StatusSink::progressMaximumChanged, bar, &QProgressBar::setMaximum);
+    connect(&operationSink, &StatusSink::progressPositionChanged, bar, &QProgressBar::setValue);
     QLabel* tmp = panel_->tmpLabel();
-    connect(&session_.tmpSink(), &StatusSink::statusChanged, tmp,
+    connect(&session_.commandSink(), &StatusSink::statusChanged, tmp,
             [tmp](const QString& text, StatusColour colour) {
                 tmp->setText(text);
                 SetTextColour(tmp, ToColour(colour));
             });
     // Every job that opens the port shows its name as the link state.
-    for (StatusSink* sink : {&actionSink, &session_.tmpSink()}) {
+    for (StatusSink* sink : {&operationSink, &session_.commandSink()}) {
         connect(sink, &StatusSink::portOpened, &window, &ConfiguratorWindow::linkStateChanged);
     }
 
@@ -165,9 +167,9 @@ OperationOutcome OperationController::launch(const Command& command) {
 void OperationController::onDelayedStart() {
     // `Timer2` ends the restart delay: it has already started the monitor and
     // unlocked the actions.
-    if (!restartPending_) return;
-    restartPending_ = false;
-    session_.operations().restartDelayElapsed();
+    if (!endRestartDelay_) return;
+    const std::function<void()> giveBack = std::exchange(endRestartDelay_, nullptr);
+    giveBack();
     emit operationFinished();
 }
 
@@ -200,16 +202,22 @@ void OperationController::showPlaceholderIdentification() {
     presenter_.showPlaceholderIdentification();
 }
 
-void OperationController::replaceActionNameText(const QString& text) {
+void OperationController::replaceStatusText(StatusRole role, const QString& text) {
     // The colour the identification job left stays.
-    panel_->actionName()->setText(text);
+    switch (role) {
+        case StatusRole::Operation:
+            panel_->actionName()->setText(text);
+            break;
+        case StatusRole::Command:
+            panel_->tmpLabel()->setText(text);
+            break;
+        case StatusRole::Page:
+            if (systemPage_) systemPage_->messageLine()->setText(text);
+            break;
+    }
 }
 
-void OperationController::replacePageLineText(const QString& text) {
-    if (systemPage_) systemPage_->messageLine()->setText(text);
-}
-
-void OperationController::showActionNameError(const QString& text) {
+void OperationController::showOperationError(const QString& text) {
     presenter_.showActionName(text, kColourRed);
 }
 
@@ -226,9 +234,9 @@ bool OperationController::clearModeMemoryChecked() const {
     return panel_->clearSaveArea()->isChecked();
 }
 
-void OperationController::armRestartTimer(int ms) {
-    restartPending_ = true;
-    window_.startMonitorLater(ms);
+void OperationController::restarted(int delayMs, std::function<void()> giveBack) {
+    endRestartDelay_ = std::move(giveBack);
+    window_.startMonitorLater(delayMs);
 }
 
 bool OperationController::runFactoryCountdown() {

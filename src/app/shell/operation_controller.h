@@ -27,7 +27,7 @@ class ControllerPanel;
 class SystemParametersPanel;
 class MonitorHost;
 
-class OperationController : public QObject, private OperationHost {
+class OperationController : public QObject, private OperationHost, private RestartPolicy {
     Q_OBJECT
 public:
     // Shows the factory-reset countdown modally; `controllerLost` tells on
@@ -76,14 +76,16 @@ private:
     void loadSection() override;
     void showIdentification(std::span<const std::uint8_t> record) override;
     void showPlaceholderIdentification() override;
-    void replaceActionNameText(const QString& text) override;
-    void replacePageLineText(const QString& text) override;
-    void showActionNameError(const QString& text) override;
+    void replaceStatusText(StatusRole role, const QString& text) override;
+    void showOperationError(const QString& text) override;
     void showCommandResult(const QString& text) override;
     void setConfigurationName(const QString& name) override;
     bool clearModeMemoryChecked() const override;
-    void armRestartTimer(int ms) override;
     bool runFactoryCountdown() override;
+
+    // RestartPolicy: the window's restart delay, after which its monitor
+    // starts and the actions unlock.
+    void restarted(int delayMs, std::function<void()> giveBack) override;
 
     ConfiguratorWindow& window_;
     MonitorPresenter& presenter_;
@@ -93,7 +95,8 @@ private:
     CountdownRunner countdown_;
     ControllerSession session_;
     OperationOutcome lastOutcome_;
-    bool restartPending_ = false;
+    // Set while the restart delay runs: gives the device back.
+    std::function<void()> endRestartDelay_;
 };
 
 }  // namespace krx

@@ -84,8 +84,10 @@ void TestPowerPanel::craftedImage_loadsAndStoresBackByteForByte() {
     PutCraftedPower(image_);
     const ConfigImage crafted = image_;
     panel_->loadSection(kPower, image_);
-    // Shown again, as on every entry to the section: nothing may move.
+    // Shown again, as on every entry to the section (the page adapted to the
+    // model, then loaded): nothing may move.
     panel_->adaptToModel(kPower);
+    panel_->loadSection(kPower, image_);
     ConfigImage stored = DefaultImage();
     PutCraftedPower(stored);
     // The section's own bytes start out zero; 2810, 2811, 2815 and 2816 are

@@ -189,7 +189,7 @@ void DirectCommandControllerTest::whileRunning_windowLockedButLive() {
     rig.quiet();
     bool sampled = false, buttonsLocked = false, actionsLocked = false, closeRefused = false;
     int reports = 0;
-    StatusSink& sink = rig.operations->session().actionSink();
+    StatusSink& sink = rig.operations->session().operationSink();
     QObject::connect(&sink, &StatusSink::statusChanged, rig.window.get(), [&] {
         ++reports;
         if (sampled || !rig.operations->busy()) return;

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "app/live/monitor_wiring.h"
@@ -61,6 +63,7 @@ private slots:
     void readEditProgramRead_bringsTheEditBackThroughPty();
     void switchRelay_simulatorOutputLitAtTheNextCycle();
     void cablePulled_duringProgrammingAndMonitoring_windowStaysUsable();
+    void portCannotOpen_statusLineSaysTheSystemsReason();
 
 private:
     QTemporaryDir dir_;
@@ -135,6 +138,25 @@ void WindowEndToEndTest::readEditProgramRead_bringsTheEditBackThroughPty() {
     actions.CompareConf->trigger();
     QCOMPARE(actionName->text(), kSame);
     QVERIFY(idle());
+}
+
+void WindowEndToEndTest::portCannotOpen_statusLineSaysTheSystemsReason() {
+    Configurator configurator = WindowOnPort(QStringLiteral("ttyNOSUCHPORT"));
+    ConfiguratorWindow& window = *configurator.window;
+    window.show();
+    auto* actionName = window.findChild<QLabel*>("ActionName");
+    QVERIFY(actionName);
+    QTRY_VERIFY_WITH_TIMEOUT(window.actions().ReadConf->isEnabled() && !configurator.operations->busy(),
+                             krx::test::kEventWaitMs);
+
+    window.actions().ReadConf->trigger();
+    // The text the technician knows, then the system's own words for a
+    // device file that is not there.
+    const QString expected =
+        "Невозможно открыть ttyNOSUCHPORT (" + QString::fromLocal8Bit(std::strerror(ENOENT)) + ')';
+    QCOMPARE(actionName->text(), expected);
+    QCOMPARE(TextColour(actionName), kColourRed);
+    QCOMPARE(configurator.operations->lastOutcome().fault, Fault::PortCannotOpen);
 }
 
 void WindowEndToEndTest::switchRelay_simulatorOutputLitAtTheNextCycle() {

@@ -189,7 +189,11 @@ void WindowFaultMatrixTest::everyOperationUnderEveryFault_handsTheWindowBack() {
     // What the operation sent, up to the monitor's restart.
     const std::vector<krx::test::Frame> heard =
         rig.framesAtMonitorStart ? *rig.framesAtMonitorStart : rig.controller->requests();
-    if (c.expectFailure && krx::test::Struck(c, heard)) QVERIFY2(!out.ok, qPrintable("false success: " + out.message));
+    if (c.expectFailure && krx::test::Struck(c, heard)) {
+        QVERIFY2(!out.ok, qPrintable("false success: " + out.message));
+        QCOMPARE(FaultId(out.fault), FaultId(krx::test::ExpectedFault(c)));
+    }
+    QCOMPARE(out.fault == Fault::None, out.ok);
     if (out.ok) return;
 
     // The failure is shown red, where the operation shows its result.
