@@ -1,5 +1,10 @@
 #include "config/interface_texts.h"
 
+#include "config/clock_section.h"
+#include "config/input_section.h"
+#include "config/output_reaction_texts.h"
+#include "config/output_section.h"
+
 namespace krx {
 namespace {
 
@@ -118,6 +123,14 @@ InterfaceTexts MakeBuiltIn() {
     t.sectionTree.push_back({1, "Профили"});
     for (int i = 1; i <= 4; ++i) t.sectionTree.push_back({2, "Профиль " + std::to_string(i)});
     t.sectionTree.push_back({1, "Системные параметры"});
+    t.reactionItems.assign(OutputReactionTexts().begin(), OutputReactionTexts().end());
+    t.infoOutputCaptions = {"Р1", "Р2", "Вых.1", "Вых.2", "Вых.3", "Вых.4", "Вых.5"};
+    t.timeZones.assign(TimeZoneItems().begin(), TimeZoneItems().end());
+    t.commTypeLevel = CommTypeItems()[0];
+    t.nameSuggestions = {{SensNameSuggestions().begin(), SensNameSuggestions().end()},
+                         {SensStateSuggestions().begin(), SensStateSuggestions().end()},
+                         {ReleNameSuggestions().begin(), ReleNameSuggestions().end()},
+                         {ReleStateNameSuggestions().begin(), ReleStateNameSuggestions().end()}};
     return t;
 }
 

@@ -98,6 +98,17 @@ struct SectionNodeText {
     bool operator==(const SectionNodeText&) const = default;
 };
 
+// What the editable name lists offer; a language file offers none, since
+// the built-in suggestions are Russian words.
+struct NameSuggestions {
+    std::vector<std::string> sensor;       // `ComboBoxSensName`
+    std::vector<std::string> sensorState;  // `ComboBoxSensActSt`, `ComboBoxSensPassSt`
+    std::vector<std::string> output;       // `ComboBoxReleName`
+    std::vector<std::string> outputState;  // `ComboBoxReleNameAct`, `ComboBoxReleNameDeact`
+
+    bool operator==(const NameSuggestions&) const = default;
+};
+
 struct InterfaceTexts {
     std::vector<std::string> armStates;           // 4: "ОХРАНА" .. "Смена режима"
     std::vector<std::string> outputNames;         // 7: "Реле 1" .. "Выход 5"
@@ -120,6 +131,13 @@ struct InterfaceTexts {
     // `LabelTemperature` while the controller reports a board temperature.
     std::string boardTemperatureCaption;  // "Текущее значение"
     std::vector<SectionNodeText> sectionTree;  // 30 nodes in tree order
+    // Lists and captions a language file words anew from its vocabulary,
+    // though the built-in texts word them otherwise.
+    std::vector<std::string> reactionItems;       // 17: "нет реакции" .. "сценарий 14"
+    std::vector<std::string> infoOutputCaptions;  // 7: "Р1" .. "Вых.5", the info message's boxes
+    std::vector<std::string> timeZones;           // 26: "(GMT-12:00)" .. "(GMT+13:00)"
+    std::string commTypeLevel;                    // "уровень", the first switching type
+    NameSuggestions nameSuggestions;
     SettingValueWords valueWords;
     ReportWords report;
 

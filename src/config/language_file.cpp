@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "config/cp1251.h"
 
@@ -22,6 +23,7 @@ constexpr int kKeyTableMessages = 265;   // 265..267
 constexpr int kBoardTemperatureCaption = 235;
 constexpr int kArmInModeOnOutput = 276;
 constexpr int kPermissionWord = 338;
+constexpr int kCommTypeLevel = 345;
 constexpr int kSourceListHeadings = 346;  // 346, 347
 constexpr int kScenarioGridWords = 349;   // 349..353
 constexpr int kPortDialogCaption = 370;
@@ -130,6 +132,18 @@ InterfaceTexts ApplyLanguageVocabulary(const LanguageLines& lines, InterfaceText
     texts.portOpenError = line(kPortOpenError);
     texts.aboutCaption = line(kAboutCaption);
     texts.aboutForVersion = line(kAboutForVersion);
+    // The reaction lists and the info message's output boxes take the
+    // output actions and names; the time zones lose their Russian city
+    // names, and the name lists their Russian suggestions.
+    texts.reactionItems.clear();
+    Replace(texts.reactionItems, lines, kOutputActions, 17);
+    texts.infoOutputCaptions.clear();
+    Replace(texts.infoOutputCaptions, lines, kOutputNames, 7);
+    texts.timeZones.clear();
+    for (int n = -12; n <= -1; ++n) texts.timeZones.push_back("(GMT" + std::to_string(n) + ":00)");
+    for (int n = 0; n <= 13; ++n) texts.timeZones.push_back("(GMT+" + std::to_string(n) + ":00)");
+    texts.commTypeLevel = line(kCommTypeLevel);
+    texts.nameSuggestions = {};
     Replace(texts.gsmStates, lines, kGsmStates, 12);
     Replace(texts.transferMessages, lines, kTransferMessages, 20);
     return texts;

@@ -60,6 +60,21 @@ void TestInterfaceTexts::builtIn_vocabularyLists() {
     QCOMPARE(QString::fromStdString(t.transferMessages[0]), QString("Невозможно открыть "));
     QCOMPARE(QString::fromStdString(t.transferMessages[12]),
              QString("Перезагрузка устройства инициированна"));
+    // The lists the pages derive, as the Russian window shows them.
+    QCOMPARE(t.reactionItems.size(), std::size_t{17});
+    QCOMPARE(ToQt(t.reactionItems).mid(0, 4),
+             (QStringList{"нет реакции", "включить", "выключить", "сценарий 1"}));
+    QCOMPARE(ToQt(t.infoOutputCaptions),
+             (QStringList{"Р1", "Р2", "Вых.1", "Вых.2", "Вых.3", "Вых.4", "Вых.5"}));
+    QCOMPARE(t.timeZones.size(), std::size_t{26});
+    QCOMPARE(QString::fromStdString(t.timeZones[16]),
+             QString("(GMT+4:00) Москва, Санкт-Петербург, Тула"));
+    QCOMPARE(QString::fromStdString(t.commTypeLevel), QString("уровень"));
+    QCOMPARE(t.nameSuggestions.sensor.size(), std::size_t{8});
+    QCOMPARE(QString::fromStdString(t.nameSuggestions.sensor.front()), QString("КОМНАТА"));
+    QCOMPARE(t.nameSuggestions.sensorState.size(), std::size_t{13});
+    QCOMPARE(ToQt(t.nameSuggestions.output).mid(0, 2), (QStringList{"РЕЛЕ", "ОБОГРЕВАТЕЛЬ"}));
+    QCOMPARE(ToQt(t.nameSuggestions.outputState).mid(0, 2), (QStringList{"ВКЛ", "ВЫКЛ"}));
 }
 
 void TestInterfaceTexts::builtIn_singleStrings() {

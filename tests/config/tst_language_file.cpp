@@ -171,6 +171,22 @@ void TestLanguageFile::vocabulary_listsAndStrings() {
     QCOMPARE(t.transferMessages.size(), std::size_t{20});
     QCOMPARE(Q(t.transferMessages.front()), QStringLiteral("L389"));
     QCOMPARE(Q(t.transferMessages.back()), QStringLiteral("L408"));
+    // Words the lists derive: the reactions and the info message's boxes
+    // from the output actions and names, the switching type's level from
+    // its line, the time zones without place names, no name suggestions.
+    QCOMPARE(t.reactionItems.size(), std::size_t{17});
+    QCOMPARE(Q(t.reactionItems.front()), QStringLiteral("L95"));
+    QCOMPARE(Q(t.reactionItems.back()), QStringLiteral("L111"));
+    QCOMPARE(t.infoOutputCaptions.size(), std::size_t{7});
+    QCOMPARE(Q(t.infoOutputCaptions.front()), QStringLiteral("L88"));
+    QCOMPARE(Q(t.infoOutputCaptions.back()), QStringLiteral("L94"));
+    QCOMPARE(Q(t.commTypeLevel), QStringLiteral("L345"));
+    QCOMPARE(t.timeZones.size(), std::size_t{26});
+    QCOMPARE(Q(t.timeZones.at(0)), QStringLiteral("(GMT-12:00)"));
+    QCOMPARE(Q(t.timeZones.at(11)), QStringLiteral("(GMT-1:00)"));
+    QCOMPARE(Q(t.timeZones.at(12)), QStringLiteral("(GMT+0:00)"));
+    QCOMPARE(Q(t.timeZones.at(25)), QStringLiteral("(GMT+13:00)"));
+    QCOMPARE(t.nameSuggestions, NameSuggestions{});
     // What no line gives stays.
     QCOMPARE(t.clockCheck, BuiltInInterfaceTexts().clockCheck);
     QCOMPARE(Q(t.imeiClipboardPrefix), QStringLiteral("IMEI: "));

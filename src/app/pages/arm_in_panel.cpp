@@ -159,7 +159,15 @@ void ArmInPanel::moveKeyRow(int from, int to) {
     showKeyRows(rows);
 }
 
-void ArmInPanel::applyTexts(const InterfaceTexts& texts) { keyMessages_ = texts.keyTable; }
+void ArmInPanel::applyTexts(const InterfaceTexts& texts) {
+    keyMessages_ = texts.keyTable;
+    const QStringList names = ToQStringList(texts.outputNames);
+    const QStringList reactions = ToQStringList(texts.reactionItems);
+    for (const auto& labels : reactionLabels_) CaptionInOrder(labels, names);
+    for (const auto& lists : reactions_) {
+        for (QComboBox* list : lists) RetextItems(list, reactions);
+    }
+}
 
 void ArmInPanel::addTouchedKey(const QString& code) {
     TouchKeyTable rows = keyRows();

@@ -56,6 +56,21 @@ QString ClockPanel::pcTimeText() const {
 
 ClockPanel::~ClockPanel() = default;
 
+void ClockPanel::applyTexts(const InterfaceTexts& texts) {
+    CaptionInOrder(infoR_, ToQStringList(texts.infoOutputCaptions));
+    // This model's task list shares its first seven entries with the
+    // scenario actions; the entries after them apply profiles, which the
+    // scenario actions do not hold, and keep their texts.
+    constexpr int kSharedTaskActions = 7;
+    const QStringList actions = ToQStringList(texts.scenarioActions).mid(0, kSharedTaskActions);
+    const QStringList reactions = ToQStringList(texts.reactionItems);
+    for (const TaskRow& row : rows_) {
+        RetextItems(row.action, actions);
+        RetextItems(row.extra, reactions);
+    }
+    RefillKeepingIndex(ui_->ComboBoxTimeZone, ToQStringList(texts.timeZones));
+}
+
 QLabel* ClockPanel::headerLabel() const {
     return ui_->Label5;
 }

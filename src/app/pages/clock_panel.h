@@ -32,6 +32,7 @@ public:
     ~ClockPanel() override;
 
     void adaptToModel(SectionId section) override;
+    void applyTexts(const InterfaceTexts& texts) override;
     void loadSection(SectionId section, const ConfigImage& image) override;
     void storeSection(SectionId section, ConfigImage& image) override;
     QLabel* headerLabel() const override;

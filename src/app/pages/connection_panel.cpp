@@ -115,6 +115,11 @@ void ConnectionPanel::adaptToModel(SectionId section) {
     KeepFirstItems(ui_->ComboBoxIncomungCallAction, kIncomungCallActionItemsOffered);
 }
 
+void ConnectionPanel::applyTexts(const InterfaceTexts& texts) {
+    RetextItems(ui_->ComboBoxICToOUOutN, ToQStringList(texts.outputNames));
+    RetextItems(ui_->ComboBoxICToOUScnN, ToQStringList(texts.reactionItems));
+}
+
 void ConnectionPanel::showIncomingCallToolTip() {
     ui_->ComboBoxIncomungCallAction->setToolTip(
         FromUtf8(IncomungCallActionToolTip(ui_->ComboBoxIncomungCallAction->currentIndex())));

@@ -81,6 +81,19 @@ InputPanel::InputPanel(QWidget* parent)
 
 InputPanel::~InputPanel() = default;
 
+void InputPanel::applyTexts(const InterfaceTexts& texts) {
+    const QStringList names = ToQStringList(texts.outputNames);
+    const QStringList reactions = ToQStringList(texts.reactionItems);
+    CaptionInOrder(actLabels_, names);
+    CaptionInOrder(passLabels_, names);
+    for (QComboBox* list : actRele_) RetextItems(list, reactions);
+    for (QComboBox* list : passRele_) RetextItems(list, reactions);
+    OfferSuggestions(ui_->ComboBoxSensName, ToQStringList(texts.nameSuggestions.sensor));
+    const QStringList states = ToQStringList(texts.nameSuggestions.sensorState);
+    OfferSuggestions(ui_->ComboBoxSensActSt, states);
+    OfferSuggestions(ui_->ComboBoxSensPassSt, states);
+}
+
 QLabel* InputPanel::headerLabel() const { return ui_->Label10; }
 InputLevelDiagram* InputPanel::levelDiagram() const { return ui_->InputLevelDiagram; }
 

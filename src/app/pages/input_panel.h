@@ -15,6 +15,7 @@
 #include "config/input_section.h"
 
 class QComboBox;
+class QLabel;
 
 namespace Ui {
 class InputPanel;
@@ -33,6 +34,7 @@ public:
     ~InputPanel() override;
 
     void adaptToModel(SectionId section) override;
+    void applyTexts(const InterfaceTexts& texts) override;
     void loadSection(SectionId section, const ConfigImage& image) override;
     void storeSection(SectionId section, ConfigImage& image) override;
     QLabel* headerLabel() const override;
@@ -62,8 +64,8 @@ private:
     std::unique_ptr<Ui::InputPanel> ui_;
     std::array<QComboBox*, kReactionListLength> actRele_{};
     std::array<QComboBox*, kReactionListLength> passRele_{};
-    std::array<QWidget*, kReactionListLength> actLabels_{};
-    std::array<QWidget*, kReactionListLength> passLabels_{};
+    std::array<QLabel*, kReactionListLength> actLabels_{};
+    std::array<QLabel*, kReactionListLength> passLabels_{};
     int shownInput_ = 0;
     bool showing_ = false;  // controls are being filled from settings, not edited
 };

@@ -32,7 +32,19 @@ OutputPanel::~OutputPanel() = default;
 
 QLabel* OutputPanel::headerLabel() const { return ui_->Label6; }
 
-void OutputPanel::applyTexts(const InterfaceTexts& texts) { texts_ = &texts; }
+void OutputPanel::applyTexts(const InterfaceTexts& texts) {
+    texts_ = &texts;
+    OfferSuggestions(ui_->ComboBoxReleName, ToQStringList(texts.nameSuggestions.output));
+    const QStringList states = ToQStringList(texts.nameSuggestions.outputState);
+    OfferSuggestions(ui_->ComboBoxReleNameAct, states);
+    OfferSuggestions(ui_->ComboBoxReleNameDeact, states);
+    // The switching types: the level, then the scenarios of the reaction
+    // list ("включить" and "выключить" are not switching types).
+    constexpr int kFirstScenarioReaction = 3;
+    QStringList types{FromUtf8(texts.commTypeLevel)};
+    types << ToQStringList(texts.reactionItems).mid(kFirstScenarioReaction);
+    RefillKeepingIndex(ui_->ComboBoxCommType, types);
+}
 
 void OutputPanel::adaptToModel(SectionId section) {
     // A relay's captions speak of a relay, an output's of an output.

@@ -97,6 +97,14 @@ void PowerPanel::applyTexts(const InterfaceTexts& texts) {
         indicatorFunctions_ << FromUtf8(TextAt(texts.indicatorFunctions, i));
     }
     RetextItems(ui_->ComboBoxIndFunction, indicatorFunctions_);
+    for (QComboBox* list : {ui_->ComboBoxHiBorderOut, ui_->ComboBoxLoBorderOut,
+                            ui_->ComboBoxTamperActOutN}) {
+        RetextItems(list, ToQStringList(texts.outputNames));
+    }
+    for (QComboBox* list : {ui_->ComboBoxHiBorderScn, ui_->ComboBoxLoBorderScn,
+                            ui_->ComboBoxTamperActScnN}) {
+        RetextItems(list, ToQStringList(texts.reactionItems));
+    }
     live_->setTemperatureCaption(FromUtf8(texts.boardTemperatureCaption));
 }
 

@@ -37,6 +37,9 @@ ProfilePanel::ProfilePanel(QWidget* parent)
                   ui_->ComboBoxProfileToR4, ui_->ComboBoxProfileToR5, ui_->ComboBoxProfileToR6,
                   ui_->ComboBoxProfileToR7};
     for (QComboBox* list : reactions_) FillList(list, OutputReactionTexts());
+    reactionLabels_ = {ui_->LabelProfileToR1, ui_->LabelProfileToR2, ui_->LabelProfileToR3,
+                       ui_->LabelProfileToR4, ui_->LabelProfileToR5, ui_->LabelProfileToR6,
+                       ui_->LabelProfileToR7};
     for (int r = 0; r < kProfileInputRows; ++r) {
         // The two sliders hold each other in order as the user drags.
         connect(rows_[std::size_t(r)].hi, &QSlider::valueChanged, this, [this, r](int code) {
@@ -55,6 +58,11 @@ ProfilePanel::ProfilePanel(QWidget* parent)
 ProfilePanel::~ProfilePanel() = default;
 
 QLabel* ProfilePanel::headerLabel() const { return ui_->Label221; }
+
+void ProfilePanel::applyTexts(const InterfaceTexts& texts) {
+    CaptionInOrder(reactionLabels_, ToQStringList(texts.outputNames));
+    for (QComboBox* list : reactions_) RetextItems(list, ToQStringList(texts.reactionItems));
+}
 
 void ProfilePanel::adaptToModel(SectionId section) {
     Q_UNUSED(section);

@@ -29,6 +29,7 @@ public:
     ~ProfilePanel() override;
 
     void adaptToModel(SectionId section) override;
+    void applyTexts(const InterfaceTexts& texts) override;
     void loadSection(SectionId section, const ConfigImage& image) override;
     void storeSection(SectionId section, ConfigImage& image) override;
     QLabel* headerLabel() const override;
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<Ui::ProfilePanel> ui_;
     std::array<InputRow, kProfileInputRows> rows_{};
     std::array<QComboBox*, kReactionListLength> reactions_{};
+    std::array<QLabel*, kReactionListLength> reactionLabels_{};  // the outputs' names
     // The image the page was loaded from: the labels read each input's
     // sensor type and range in it.
     const ConfigImage* image_ = nullptr;

@@ -40,7 +40,11 @@ struct LineUse {
     int count = 1;
 };
 
-// Every caption line, by its position. The vocabulary lines (tree block,
+// Every caption line, by its position, with every control that shows it:
+// the controls that repeat a caption (the tool buttons and the menu items,
+// the input boxes of every page) are named beside the one it is for. The
+// lists and captions that follow from the vocabulary are each page's own
+// (its applyTexts). The vocabulary lines (tree block,
 // arming words, output names and actions, scenario actions, indicator
 // functions, key-table messages, "Отображать режим ...", permission words,
 // source-list headings, grid words, the port dialog, the about box, GSM
@@ -50,19 +54,19 @@ const std::vector<LineUse>& CaptionLines() {
         {1, Use::WindowCaption, {}},
         // 3..18: the menus and their items.
         {3, Use::Caption, {"N1"}},
-        {4, Use::Caption, {"N2"}},
-        {5, Use::Caption, {"N3"}},
-        {6, Use::Caption, {"N13"}},
+        {4, Use::Caption, {"N2", "SpeedButton2"}},
+        {5, Use::Caption, {"N3", "SpeedButton3"}},
+        {6, Use::Caption, {"N13", "SpeedButton5"}},
         {7, Use::Caption, {"N7"}},
         {8, Use::Caption, {"N8"}},
         {9, Use::Caption, {"COMPortSetup"}},
         {10, Use::Caption, {"N9"}},
-        {11, Use::Caption, {"N10"}},
-        {12, Use::Caption, {"N11"}},
-        {13, Use::Caption, {"N12"}},
+        {11, Use::Caption, {"N10", "SpeedButton6", "BitBtnProgSysPar"}},
+        {12, Use::Caption, {"N11", "SpeedButton8", "BitBtnReadSysPar"}},
+        {13, Use::Caption, {"N12", "SpeedButton1"}},
         {14, Use::Caption, {"ReadIMEICode1"}},
-        {15, Use::Caption, {"Reconfigurate1"}},
-        {16, Use::Caption, {"Reset1"}},
+        {15, Use::Caption, {"Reconfigurate1", "SpeedButton4"}},
+        {16, Use::Caption, {"Reset1", "SpeedButton9"}},
         {17, Use::Caption, {"N5"}},
         {18, Use::Caption, {"N15"}},
         // The controller page.
@@ -127,14 +131,33 @@ const std::vector<LineUse>& CaptionLines() {
         {155, Use::Caption, {"CheckBoxNotACK"}},
         {156, Use::Caption, {"Label77", "Label78"}},
         {157, Use::Framed, {"GroupBoxConDial", "GroupBoxConSMS"}},
-        {158, Use::Caption, {"CheckBoxMaskDInput1"}},
-        {159, Use::Caption, {"CheckBoxMaskDInput2"}},
-        {160, Use::Caption, {"CheckBoxMaskDInput3"}},
-        {161, Use::Caption, {"CheckBoxMaskDInput4"}},
-        {162, Use::Caption, {"CheckBoxMaskDInput5"}},
-        {163, Use::Caption, {"CheckBoxMaskDInput6"}},
-        {164, Use::Caption, {"CheckBoxMaskDInput7"}},
-        {165, Use::Caption, {"CheckBoxMaskDInput8"}},
+        // Inputs 1..8 of every page read as the connection page's boxes;
+        // inputs 9..16 are the larger model's, which this window does not
+        // build, so their lines name nothing here.
+        {158,
+         Use::Caption,
+         {"CheckBoxMaskDInput1", "CheckBoxMaskSInput1", "CheckBoxInfoIn1", "CheckBoxRestrArmMode1"}},
+        {159,
+         Use::Caption,
+         {"CheckBoxMaskDInput2", "CheckBoxMaskSInput2", "CheckBoxInfoIn2", "CheckBoxRestrArmMode2"}},
+        {160,
+         Use::Caption,
+         {"CheckBoxMaskDInput3", "CheckBoxMaskSInput3", "CheckBoxInfoIn3", "CheckBoxRestrArmMode3"}},
+        {161,
+         Use::Caption,
+         {"CheckBoxMaskDInput4", "CheckBoxMaskSInput4", "CheckBoxInfoIn4", "CheckBoxRestrArmMode4"}},
+        {162,
+         Use::Caption,
+         {"CheckBoxMaskDInput5", "CheckBoxMaskSInput5", "CheckBoxInfoIn5", "CheckBoxRestrArmMode5"}},
+        {163,
+         Use::Caption,
+         {"CheckBoxMaskDInput6", "CheckBoxMaskSInput6", "CheckBoxInfoIn6", "CheckBoxRestrArmMode6"}},
+        {164,
+         Use::Caption,
+         {"CheckBoxMaskDInput7", "CheckBoxMaskSInput7", "CheckBoxInfoIn7", "CheckBoxRestrArmMode7"}},
+        {165,
+         Use::Caption,
+         {"CheckBoxMaskDInput8", "CheckBoxMaskSInput8", "CheckBoxInfoIn8", "CheckBoxRestrArmMode8"}},
         {166, Use::Caption, {"CheckBoxMaskDInput9"}},
         {167, Use::Caption, {"CheckBoxMaskDInput10"}},
         {168, Use::Caption, {"CheckBoxMaskDInput11"}},
@@ -143,17 +166,17 @@ const std::vector<LineUse>& CaptionLines() {
         {171, Use::Caption, {"CheckBoxMaskDInput14"}},
         {172, Use::Caption, {"CheckBoxMaskDInput15"}},
         {173, Use::Caption, {"CheckBoxMaskDInput16"}},
-        {174, Use::Caption, {"CheckBoxMaskDPower"}},
-        {175, Use::Caption, {"CheckBoxMaskDTest"}},
-        {176, Use::Caption, {"CheckBoxMaskDArm"}},
-        {177, Use::Caption, {"CheckBoxMaskDDisarm"}},
-        {178, Use::Caption, {"CheckBoxMaskCRestrictedArm"}},
-        {179, Use::Caption, {"CheckBoxMaskDArm2"}},
-        {180, Use::Caption, {"CheckBoxMaskDDisarm2"}},
-        {181, Use::Caption, {"CheckBoxMaskDArm3"}},
-        {182, Use::Caption, {"CheckBoxMaskDDisarm3"}},
-        {183, Use::Caption, {"CheckBoxMaskDArm4"}},
-        {184, Use::Caption, {"CheckBoxMaskDDisarm4"}},
+        {174, Use::Caption, {"CheckBoxMaskDPower", "CheckBoxMaskSPower"}},
+        {175, Use::Caption, {"CheckBoxMaskDTest", "CheckBoxMaskSTest"}},
+        {176, Use::Caption, {"CheckBoxMaskDArm", "CheckBoxMaskSArm"}},
+        {177, Use::Caption, {"CheckBoxMaskDDisarm", "CheckBoxMaskSDisarm"}},
+        {178, Use::Caption, {"CheckBoxMaskCRestrictedArm", "CheckBoxMaskSRestrictedArm"}},
+        {179, Use::Caption, {"CheckBoxMaskDArm2", "CheckBoxMaskSArm2"}},
+        {180, Use::Caption, {"CheckBoxMaskDDisarm2", "CheckBoxMaskSDisarm2"}},
+        {181, Use::Caption, {"CheckBoxMaskDArm3", "CheckBoxMaskSArm3"}},
+        {182, Use::Caption, {"CheckBoxMaskDDisarm3", "CheckBoxMaskSDisarm3"}},
+        {183, Use::Caption, {"CheckBoxMaskDArm4", "CheckBoxMaskSArm4"}},
+        {184, Use::Caption, {"CheckBoxMaskDDisarm4", "CheckBoxMaskSDisarm4"}},
         {185, Use::Caption, {"LabelProtocolAlias"}},
         {186, Use::Items, {"ComboBoxLang"}, 0, 2},
         {188, Use::Caption, {"Label67"}},
@@ -209,9 +232,9 @@ const std::vector<LineUse>& CaptionLines() {
         {256, Use::Framed, {"GroupBox11"}},
         {257, Use::Caption, {"Label25"}},
         {258, Use::Framed, {"GroupBoxProtectModeLink"}},
-        {259, Use::Framed, {"GroupBox4"}},
-        {260, Use::Framed, {"GroupBox5"}},
-        {261, Use::Framed, {"GroupBox7"}},
+        {259, Use::Framed, {"GroupBox4", "GroupBox48"}},
+        {260, Use::Framed, {"GroupBox5", "GroupBox49"}},
+        {261, Use::Framed, {"GroupBox7", "GroupBox47"}},
         {262, Use::Framed, {"GroupBox43"}},
         {263, Use::Heading, {"StringGrid1"}, 1},
         {264, Use::Heading, {"StringGrid1"}, 2},
@@ -328,14 +351,6 @@ void SetCaption(QObject* target, const QString& text) {
     if (auto* memo = qobject_cast<QPlainTextEdit*>(target)) return memo->setPlainText(text);
 }
 
-QString CaptionOf(const QObject* target) {
-    if (auto* box = qobject_cast<const QGroupBox*>(target)) return box->title();
-    if (auto* label = qobject_cast<const QLabel*>(target)) return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(target)) return button->text();
-    if (auto* action = qobject_cast<const QAction*>(target)) return action->text();
-    return {};
-}
-
 void SetHeading(QTableWidget* grid, int column, const QString& text) {
     if (column >= grid->columnCount()) return;
     if (QTableWidgetItem* item = grid->horizontalHeaderItem(column)) {
@@ -388,176 +403,14 @@ void ApplyLine(const Targets& targets, ConfiguratorWindow& window, const Languag
     }
 }
 
-// Names numbered first..last: "Label" 1..7 gives Label1 .. Label7.
-std::vector<QByteArray> Numbered(const char* stem, int first, int last) {
-    std::vector<QByteArray> names;
-    for (int i = first; i <= last; ++i) names.push_back(QByteArray(stem) + QByteArray::number(i));
-    return names;
-}
-
-void CopyCaption(const Targets& targets, const char* from, const char* to) {
-    QObject* source = targets.find(from);
-    QObject* target = targets.find(to);
-    if (source && target) SetCaption(target, CaptionOf(source));
-}
-
-void CopyCaptions(const Targets& targets, const char* fromStem, const char* toStem, int first, int last) {
-    for (int i = first; i <= last; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        CopyCaption(targets, (QByteArray(fromStem) + n).constData(), (QByteArray(toStem) + n).constData());
-    }
-}
-
-// Labels that show the output names, in output order.
-void CaptionsFromNames(const Targets& targets, std::initializer_list<const char*> labels,
-                       const QStringList& names) {
-    int i = 0;
-    for (const char* label : labels) {
-        if (i >= names.size()) break;
-        if (QObject* target = targets.find(label)) SetCaption(target, names[i]);
-        ++i;
-    }
-}
-
-void ItemsFrom(const Targets& targets, const std::vector<QByteArray>& lists, const QStringList& texts,
-               int count = -1) {
-    const QStringList used = count < 0 ? texts : texts.mid(0, count);
-    for (const QByteArray& name : lists) {
-        if (auto* list = qobject_cast<QComboBox*>(targets.find(name.constData()))) RetextItems(list, used);
-    }
-}
-
-// Editable name lists lose their Russian suggestions; what is typed stays.
-void ClearSuggestions(const Targets& targets, std::initializer_list<const char*> lists) {
-    for (const char* name : lists) {
-        if (auto* list = qobject_cast<QComboBox*>(targets.find(name))) {
-            const QString typed = list->currentText();
-            list->clear();
-            if (list->isEditable()) list->setEditText(typed);
-        }
-    }
-}
-
-std::vector<QByteArray> Join(std::initializer_list<std::vector<QByteArray>> parts) {
-    std::vector<QByteArray> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-// What the file changes without a line of its own: captions copied from the
-// controls that took a line, and lists and labels that take the replaced
-// vocabulary.
-void ApplyDerived(const Targets& targets, ConfiguratorWindow& window, const LanguageLines& lines) {
-    const InterfaceTexts& texts = window.texts();
-    const QStringList names = ToQStringList(texts.outputNames);
-    const QStringList actions = ToQStringList(texts.outputActions);
-    const QStringList scenarioActions = ToQStringList(texts.scenarioActions);
-
-    // The tool buttons take the new menu captions; their hints go.
-    const std::pair<const char*, const char*> toolButtons[] = {
-        {"SpeedButton6", "N10"}, {"SpeedButton8", "N11"}, {"SpeedButton1", "N12"},
-        {"SpeedButton4", "Reconfigurate1"}, {"SpeedButton9", "Reset1"},
-        // The file tools show icons; their texts follow the menu too.
-        {"SpeedButton2", "N2"}, {"SpeedButton3", "N3"}, {"SpeedButton5", "N13"}};
-    for (const auto& [button, item] : toolButtons) CopyCaption(targets, item, button);
+// The tool buttons show icons and take the menu captions through the lines
+// above; their Russian hints go, since no line words them anew.
+void DropToolButtonHints(ConfiguratorWindow& window) {
     for (QToolButton* button : window.findChildren<QToolButton*>()) {
         if (button->objectName().startsWith(QLatin1String("SpeedButton"))) {
             button->setToolTip(QString());
         }
     }
-
-    // The connection page.
-    ItemsFrom(targets, {"ComboBoxICToOUOutN"}, names);
-    ItemsFrom(targets, {"ComboBoxICToOUScnN"}, actions);
-    CopyCaptions(targets, "CheckBoxMaskDInput", "CheckBoxMaskSInput", 1, 16);
-    for (const char* event : {"Power", "Test", "Arm", "Disarm", "Arm2", "Disarm2", "Arm3", "Disarm3",
-                              "Arm4", "Disarm4"}) {
-        CopyCaption(targets, (QByteArray("CheckBoxMaskD") + event).constData(),
-                    (QByteArray("CheckBoxMaskS") + event).constData());
-    }
-    CopyCaption(targets, "CheckBoxMaskCRestrictedArm", "CheckBoxMaskSRestrictedArm");
-
-    // The clock page.
-    CopyCaptions(targets, "CheckBoxMaskDInput", "CheckBoxInfoIn", 1, 16);
-    // The info message's relay and output boxes read as the output names.
-    CaptionsFromNames(targets, {"CheckBoxInfoR1", "CheckBoxInfoR2", "CheckBoxInfoR3", "CheckBoxInfoR4",
-                                "CheckBoxInfoR5", "CheckBoxInfoR6", "CheckBoxInfoR7"},
-                      names);
-    if (auto* grid = qobject_cast<QTableWidget*>(targets.find("StringGrid3"))) SetHeading(grid, 1, QString());
-    // This model's task list shares its first seven entries with the
-    // scenario actions; the entries after them apply profiles, which the
-    // scenario actions do not hold, and keep their texts.
-    ItemsFrom(targets, Numbered("ComboBoxTaskAction", 1, 8), scenarioActions, 7);
-    ItemsFrom(targets, Numbered("ComboBoxTaskExtra", 1, 8), actions);
-    if (auto* zone = qobject_cast<QComboBox*>(targets.find("ComboBoxTimeZone"))) {
-        QStringList zones;
-        for (int n = -12; n <= -1; ++n) zones << QStringLiteral("(GMT%1:00)").arg(n);
-        for (int n = 0; n <= 13; ++n) zones << QStringLiteral("(GMT+%1:00)").arg(n);
-        RefillKeepingIndex(zone, zones);
-    }
-
-    // The power page.
-    ItemsFrom(targets, {"ComboBoxHiBorderOut", "ComboBoxLoBorderOut", "ComboBoxTamperActOutN"}, names);
-    ItemsFrom(targets, {"ComboBoxHiBorderScn", "ComboBoxLoBorderScn", "ComboBoxTamperActScnN"}, actions);
-
-    // The Arm-In page.
-    CopyCaptions(targets, "CheckBoxMaskDInput", "CheckBoxRestrArmMode", 1, 8);
-    CaptionsFromNames(targets, {"Label29", "Label9", "Label53", "Label58", "Label59", "Label60", "Label61"}, names);
-    CaptionsFromNames(targets, {"Label13", "Label11", "Label43", "Label44", "Label45", "Label46", "Label47"}, names);
-    CaptionsFromNames(targets, {"Label154", "Label153", "Label155", "Label156", "Label158", "Label159", "Label160"},
-                      names);
-    CaptionsFromNames(targets, {"Label20", "Label18", "Label62", "Label63", "Label64", "Label65", "Label71"}, names);
-    ItemsFrom(targets,
-              Join({Numbered("ComboBoxCDtoRele", 1, 7), Numbered("ComboBoxArmToRele", 1, 7),
-                    Numbered("ComboBoxRAtoRele", 1, 7), Numbered("ComboBoxDisarmToRele", 1, 7)}),
-              actions);
-    if (auto* grid = qobject_cast<QTableWidget*>(targets.find("StringGrid1"))) {
-        SetHeading(grid, 0, QStringLiteral("№"));
-    }
-    // The larger model's perimeter panel, where it exists.
-    if (auto* grid = qobject_cast<QTableWidget*>(targets.find("StringGridPerimTouch"))) {
-        SetHeading(grid, 0, QStringLiteral("№"));
-        SetHeading(grid, 1, Line(lines, 263));
-        SetHeading(grid, 2, Line(lines, 264));
-    }
-    for (int i = 1; i <= 16; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        CopyCaption(targets, (QByteArray("CheckBoxMaskDInput") + n).constData(),
-                    (QByteArray("CheckBoxInput") + n + "LinkType").constData());
-    }
-    CopyCaption(targets, "GroupBox4", "GroupBox48");
-    CopyCaption(targets, "GroupBox5", "GroupBox49");
-    CopyCaption(targets, "GroupBox7", "GroupBox47");
-    if (QObject* label = targets.find("Label69")) {
-        SetCaption(label, QString::fromStdString(SectionNodeTextOf(texts, SectionId::FromIndex(13))));
-    }
-
-    // The input page.
-    ClearSuggestions(targets, {"ComboBoxSensName", "ComboBoxSensActSt", "ComboBoxSensPassSt"});
-    CaptionsFromNames(targets, {"Label102", "Label101", "Label24", "Label27", "Label31", "Label33", "Label34"}, names);
-    CaptionsFromNames(targets, {"Label98", "Label97", "Label36", "Label37", "Label38", "Label39", "Label40"}, names);
-    ItemsFrom(targets, Join({Numbered("ComboBoxActRele", 1, 7), Numbered("ComboBoxPassRele", 1, 7)}), actions);
-
-    // The output page: the name lists lose their suggestions, and the
-    // switching type takes the output actions with its first item replaced
-    // and "Включить", "Выключить" dropped.
-    ClearSuggestions(targets, {"ComboBoxReleName", "ComboBoxReleNameAct", "ComboBoxReleNameDeact"});
-    if (auto* list = qobject_cast<QComboBox*>(targets.find("ComboBoxCommType"))) {
-        QStringList items = actions;
-        if (!items.isEmpty()) items[0] = Line(lines, 345);
-        for (int i = 0; i < 2 && items.size() > 1; ++i) items.removeAt(1);
-        RefillKeepingIndex(list, items);
-    }
-
-    // The profile page's reactions read like every other reaction list.
-    CaptionsFromNames(targets, {"LabelProfileToR1", "LabelProfileToR2", "LabelProfileToR3", "LabelProfileToR4",
-                                "LabelProfileToR5", "LabelProfileToR6", "LabelProfileToR7"},
-                      names);
-    ItemsFrom(targets, Numbered("ComboBoxProfileToR", 1, 7), actions);
-
-    // The system-parameter buttons read like the menu items.
-    CopyCaption(targets, "N10", "BitBtnProgSysPar");
-    CopyCaption(targets, "N11", "BitBtnReadSysPar");
 }
 
 }  // namespace
@@ -565,11 +418,12 @@ void ApplyDerived(const Targets& targets, ConfiguratorWindow& window, const Lang
 void ApplyLanguageLines(ConfiguratorWindow& window, const LanguageLines& lines) {
     if (lines.size() != static_cast<std::size_t>(kLanguageFileLineCount)) return;
     window.setLanguageLoaded();
-    if (auto* group = window.findChild<QWidget*>(QStringLiteral("GroupBoxRsOutsStimulus"))) group->hide();
+    // The vocabulary reaches every page through its own applyTexts: the lists
+    // and captions derived from it, not only the lines below.
     window.setTexts(ApplyLanguageVocabulary(lines, window.texts()));
     const Targets targets(window);
     for (const LineUse& use : CaptionLines()) ApplyLine(targets, window, lines, use);
-    ApplyDerived(targets, window, lines);
+    DropToolButtonHints(window);
 }
 
 bool ApplyLanguageFileFrom(ConfiguratorWindow& window, const QString& directory) {

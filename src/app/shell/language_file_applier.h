@@ -1,10 +1,10 @@
 #pragma once
 // Puts a language file on the window: the vocabulary lines go into the
-// window's catalogue (so the monitor, the jobs and the pages use the new
-// words), the caption lines onto the controls they name. Controls are found
-// here, in one place, by the object names the language file's positions
-// stand for; a name the window does not have is skipped and its line still
-// consumed.
+// window's catalogue (so the monitor, the jobs and the pages, each through
+// its own applyTexts, use the new words), the caption lines onto the
+// controls they name. The caption lines are a table, here, of positions and
+// the object names they stand for; a name the window does not have is
+// skipped and its line still consumed.
 
 #include <QString>
 

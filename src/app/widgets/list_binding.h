@@ -54,6 +54,25 @@ inline void RetextItems(QComboBox* list, const QStringList& texts, int first = 0
     }
 }
 
+// An editable name list offers `suggestions` in place of its own; what is
+// typed stays.
+inline void OfferSuggestions(QComboBox* list, const QStringList& suggestions) {
+    const QString typed = list->currentText();
+    list->clear();
+    list->addItems(suggestions);
+    list->setEditText(typed);
+}
+
+// Captions (labels or check boxes) take `texts` in order, as far as both go.
+template <class Captions>
+void CaptionInOrder(const Captions& captions, const QStringList& texts) {
+    int i = 0;
+    for (auto* caption : captions) {
+        if (i >= texts.size()) break;
+        caption->setText(texts[i++]);
+    }
+}
+
 // Selects `index`, or no choice when the list has no such item.
 inline void ShowListIndex(QComboBox* list, int index) {
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);

@@ -24,6 +24,7 @@
 #include <set>
 
 #include "app/shell/status_panels.h"
+#include "config/language_file.h"
 #include "common/test_wait.h"
 #include "support/fake_window_services.h"
 #include "support/sim_window_rig.h"
@@ -97,6 +98,7 @@ private slots:
     void captions_eachLineOnItsControls_data();
     void captions_eachLineOnItsControls();
     void lists_itemsAndHeadings();
+    void catalogueAlone_retextsTheListsThePagesDerive();
     void emptyLine_emptiesItsTarget();
     void armingWord_monitorShowsTheNewWord();
     void englishFile_leavesOnlyTheNamedRussianTexts();
@@ -305,6 +307,52 @@ void TestLanguageFileApplier::lists_itemsAndHeadings() {
     QCOMPARE(w.sectionTree().currentItem()->text(0), QStringLiteral("L62"));
     w.selectSection(SectionId::FromIndex(25));
     QCOMPARE(w.sectionTree().currentItem()->text(0), QStringLiteral("Профиль 1"));
+}
+
+void TestLanguageFileApplier::catalogueAlone_retextsTheListsThePagesDerive() {
+    // Only the vocabulary, without a caption line: what follows from it is
+    // each page's own doing.
+    Rig rig;
+    ConfiguratorWindow& w = *rig.window;
+    const std::optional<LanguageLines> lines = ReadLanguageFile(Join(NumberedLines()).toStdString());
+    QVERIFY(lines.has_value());
+    w.setTexts(ApplyLanguageVocabulary(*lines, BuiltInInterfaceTexts()));
+    const auto list = [&w](const char* name) { return Items(w.findChild<QComboBox*>(name)); };
+    const auto caption = [&w](const char* name) { return TextOf(w.findChild<QObject*>(name)); };
+
+    w.selectSection(SectionId::FromIndex(2));
+    QCOMPARE(list("ComboBoxICToOUOutN").last(), QStringLiteral("L94"));
+    QCOMPARE(list("ComboBoxICToOUScnN").first(), QStringLiteral("L95"));
+    w.selectSection(sections::kClock);
+    QCOMPARE(caption("CheckBoxInfoR1"), QStringLiteral("L88"));
+    QCOMPARE(caption("CheckBoxInfoR7"), QStringLiteral("L94"));
+    QCOMPARE(list("ComboBoxTaskAction1").at(6), QStringLiteral("L221"));
+    QCOMPARE(list("ComboBoxTaskExtra8").at(1), QStringLiteral("L96"));
+    QCOMPARE(list("ComboBoxTimeZone").at(16), QStringLiteral("(GMT+4:00)"));
+    w.selectSection(sections::kPower);
+    QCOMPARE(list("ComboBoxLoBorderOut"), (QStringList{"L88", "L89", "L90", "L91"}));
+    QCOMPARE(list("ComboBoxHiBorderScn").at(16), QStringLiteral("L111"));
+    w.selectSection(sections::kArmIn);
+    QCOMPARE(caption("Label20"), QStringLiteral("L88"));
+    QCOMPARE(caption("Label160"), QStringLiteral("L94"));
+    QCOMPARE(list("ComboBoxRAtoRele7").at(2), QStringLiteral("L97"));
+    w.selectSection(SectionId::FromIndex(14));  // input 1
+    QCOMPARE(caption("Label102"), QStringLiteral("L88"));
+    QCOMPARE(caption("Label40"), QStringLiteral("L94"));
+    QCOMPARE(list("ComboBoxPassRele1").at(0), QStringLiteral("L95"));
+    QVERIFY(list("ComboBoxSensName").isEmpty());
+    QVERIFY(list("ComboBoxSensActSt").isEmpty());
+    w.selectSection(SectionId::FromIndex(19));  // relay 1
+    QVERIFY(list("ComboBoxReleName").isEmpty());
+    QVERIFY(list("ComboBoxReleNameDeact").isEmpty());
+    const QStringList commType = list("ComboBoxCommType");
+    QCOMPARE(commType.size(), 15);
+    QCOMPARE(commType.first(), QStringLiteral("L345"));
+    QCOMPARE(commType.at(1), QStringLiteral("L98"));
+    QCOMPARE(commType.last(), QStringLiteral("L111"));
+    w.selectSection(SectionId::FromIndex(25));  // profile 1
+    QCOMPARE(caption("LabelProfileToR3"), QStringLiteral("L90"));
+    QCOMPARE(list("ComboBoxProfileToR5").at(16), QStringLiteral("L111"));
 }
 
 void TestLanguageFileApplier::emptyLine_emptiesItsTarget() {
