@@ -253,9 +253,14 @@ bool LoadFile(const Request& request, ConfigImage& image, Report& report) {
 Result RunEach(const Request& request, ControllerSession& session, const Environment& environment, Report& report) {
     BatchSetup setup;
     setup.logFile = request.eachLog;
-    setup.programOnce = [&request, &session] {
-        if (request.changedOnly) return session.ProgramChanged(!request.noRestart);
-        return request.noRestart ? session.Reconfigurate() : session.Programm();
+    setup.programOnce = [&request, &session, &report] {
+        const OperationOutcome outcome =
+            request.changedOnly   ? session.ProgramChanged(!request.noRestart)
+            : request.noRestart ? session.Reconfigurate()
+                                : session.Programm();
+        // Said for each controller as it goes; the log's line still says "ok".
+        WarnOfHistory(report, outcome);
+        return outcome;
     };
     setup.keepGoing = environment.keepGoing;
     setup.pollIntervalMs = environment.pollIntervalMs;

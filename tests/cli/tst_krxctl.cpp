@@ -405,6 +405,8 @@ void TestKrxctl::history_copyNotWritten_warnsAndSucceeds_data() {
     QTest::newRow("program") << QStringList{"program", "--json", "e.cnt"};
     QTest::newRow("program --changed-only")
         << QStringList{"program", "--json", "e.cnt", "--changed-only"};
+    QTest::newRow("program --each")
+        << QStringList{"program", "--json", "e.cnt", "--each", "b.csv"};
 }
 
 void TestKrxctl::history_copyNotWritten_warnsAndSucceeds() {
@@ -417,8 +419,12 @@ void TestKrxctl::history_copyNotWritten_warnsAndSucceeds() {
     blocker.close();
     cli.writeFile(EditedImage(), "e.cnt");
     for (QString& arg : command) {
-        if (arg.endsWith(".cnt")) arg = cli.path(arg);
+        if (arg.endsWith(".cnt") || arg.endsWith(".csv")) arg = cli.path(arg);
     }
+    // Controller after controller: Ctrl-C once the first one is logged.
+    cli.environment.pollIntervalMs = 10;
+    cli.environment.restartDelayMs = 0;
+    cli.environment.keepGoing = [&cli] { return !QFileInfo::exists(cli.path("b.csv")); };
 
     const Result r = cli.run(cli.onPort(command));
 
