@@ -67,6 +67,16 @@ ArmInPanel::~ArmInPanel() = default;
 
 QLabel* ArmInPanel::headerLabel() const { return ui_->Label21; }
 KeyGrid* ArmInPanel::keyGrid() const { return ui_->StringGrid1; }
+
+SettingPlace ArmInPanel::placeOf(std::string_view setting) const {
+    // "TouchKey7.Code": row 7 of the key table, as on screen.
+    const std::optional<PartOfName> key = SplitPart(setting);
+    if (key && key->part == "TouchKey" && key->number >= 1 && key->number <= KeyGrid::kKeyRows) {
+        if (key->field == "Code") return {ui_->StringGrid1, key->number - 1, KeyGrid::kCodeColumn};
+        if (key->field == "Name") return {ui_->StringGrid1, key->number - 1, KeyGrid::kNameColumn};
+    }
+    return SectionPanel::placeOf(setting);
+}
 QString ArmInPanel::description() const { return ui_->LabelTouchActionDiscription->text(); }
 
 void ArmInPanel::adaptToModel(SectionId section) {

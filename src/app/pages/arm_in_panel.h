@@ -36,6 +36,7 @@ public:
     void loadSection(SectionId section, const ConfigImage& image) override;
     void storeSection(SectionId section, ConfigImage& image) override;
     QLabel* headerLabel() const override;
+    SettingPlace placeOf(std::string_view setting) const override;
 
     // Editor values <-> the section's settings.
     ArmInSettings settings() const;

@@ -68,6 +68,13 @@ ConnectionPanel::~ConnectionPanel() = default;
 
 QLabel* ConnectionPanel::headerLabel() const { return ui_->Label74; }
 
+SettingPlace ConnectionPanel::placeOf(std::string_view setting) const {
+    // The restricted arming's dial box carries the name the window has
+    // always given it.
+    if (setting == "MaskDRestrictedArm") return {ui_->CheckBoxMaskCRestrictedArm};
+    return SectionPanel::placeOf(setting);
+}
+
 ConnectionPanel::SourceBoxes ConnectionPanel::findSources(char group,
                                                           const char* restrictedName) const {
     // The boxes are named after their group: CheckBoxMaskD… and CheckBoxMaskS….

@@ -30,6 +30,7 @@ public:
     void loadSection(SectionId section, const ConfigImage& image) override;
     void storeSection(SectionId section, ConfigImage& image) override;
     QLabel* headerLabel() const override;
+    SettingPlace placeOf(std::string_view setting) const override;
 
     ConnectionSettings settings() const;
     void showSettings(const ConnectionSettings& v);

@@ -70,6 +70,12 @@ PowerPanel::~PowerPanel() = default;
 
 QLabel* PowerPanel::headerLabel() const { return ui_->Label23; }
 
+SettingPlace PowerPanel::placeOf(std::string_view setting) const {
+    // The list keeps the name the window has always given it.
+    if (setting == "PowerRecoveryTime") return {ui_->ComboBoxRecoveryTime};
+    return SectionPanel::placeOf(setting);
+}
+
 void PowerPanel::adaptToModel(SectionId section) {
     Q_UNUSED(section);
     // The GPS options belong to the larger model: hidden, still loaded and stored.

@@ -32,6 +32,7 @@ public:
     void loadSection(SectionId section, const ConfigImage& image) override;
     void storeSection(SectionId section, ConfigImage& image) override;
     QLabel* headerLabel() const override;
+    SettingPlace placeOf(std::string_view setting) const override;
 
     PowerSettings settings() const;
     void showSettings(const PowerSettings& v);

@@ -142,6 +142,25 @@ ScenarioPanel::~ScenarioPanel() = default;
 QLabel* ScenarioPanel::headerLabel() const { return ui_->Label79; }
 QTableWidget* ScenarioPanel::table() const { return ui_->StringGrid2; }
 
+SettingPlace ScenarioPanel::placeOf(std::string_view setting) const {
+    // "Scenario3.RepeatCount" and "Scenario3.Step12.Duration" are cells of
+    // row 3; a step's level is drawn over its duration's cell.
+    const std::optional<PartOfName> scenario = SplitPart(setting);
+    if (!scenario || scenario->part != "Scenario" || scenario->number < 1 ||
+        scenario->number > scenario_layout::kScenarioCount) {
+        return {};
+    }
+    const int row = scenario->number;
+    if (scenario->field == "RepeatCount") return {ui_->StringGrid2, row, kCountColumn};
+    const std::optional<PartOfName> step = SplitPart(scenario->field);
+    if (step && step->part == "Step" && step->number >= 1 &&
+        step->number <= scenario_layout::kStepCount &&
+        (step->field == "Duration" || step->field == "High")) {
+        return {ui_->StringGrid2, row, kFirstDurationColumn + step->number - 1};
+    }
+    return {};
+}
+
 void ScenarioPanel::applyTexts(const InterfaceTexts& texts) { texts_ = &texts; }
 
 void ScenarioPanel::adaptToModel(SectionId section) {

@@ -29,6 +29,7 @@ public:
     void storeSection(SectionId section, ConfigImage& image) override;
     void applyTexts(const InterfaceTexts& texts) override;
     QLabel* headerLabel() const override;
+    SettingPlace placeOf(std::string_view setting) const override;
 
     ScenarioGrid grid() const;
     void showGrid(const ScenarioGrid& grid);

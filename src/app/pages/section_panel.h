@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include <string_view>
+
+#include "app/widgets/setting_place.h"
 #include "config/config_image.h"
 #include "config/interface_texts.h"
 #include "config/section_id.h"
@@ -47,6 +50,12 @@ public:
     virtual void setEditable(bool editable) { setEnabled(editable); }
     // The label that shows the selected tree node's text, if the panel has one.
     virtual QLabel* headerLabel() const { return nullptr; }
+    // Where a setting of the page's section is edited; a page whose controls
+    // do not follow the naming rule, or that edits settings in a grid, says
+    // where.
+    virtual SettingPlace placeOf(std::string_view setting) const {
+        return PlaceByNamingRule(*this, setting);
+    }
 };
 
 }  // namespace krx
