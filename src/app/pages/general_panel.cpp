@@ -127,6 +127,11 @@ void GeneralPanel::loadSection(SectionId, const ConfigImage& image) {
     showSettings(s);
 }
 
+void GeneralPanel::commitSection(SectionId, ConfigImage& image) {
+    GeneralSettings s = settings();
+    StoreGeneral(s, image);
+}
+
 void GeneralPanel::storeSection(SectionId, ConfigImage& image) {
     GeneralSettings s = settings();
     StoreGeneral(s, image);

@@ -26,6 +26,7 @@ public:
     void adaptToModel(SectionId section) override;
     void loadSection(SectionId section, const ConfigImage& image) override;
     void storeSection(SectionId section, ConfigImage& image) override;
+    void commitSection(SectionId section, ConfigImage& image) override;
     QLabel* headerLabel() const override;
 
     GeneralSettings settings() const;

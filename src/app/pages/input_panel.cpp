@@ -192,6 +192,11 @@ void InputPanel::loadSection(SectionId section, const ConfigImage& image) {
     showSettings(v);
 }
 
+void InputPanel::commitSection(SectionId section, ConfigImage& image) {
+    StoreInput(section.record(), settings(), image);
+    feedDiagram();
+}
+
 void InputPanel::storeSection(SectionId section, ConfigImage& image) {
     const int input = section.record();
     StoreInput(input, settings(), image);

@@ -37,6 +37,7 @@ public:
     void applyTexts(const InterfaceTexts& texts) override;
     void loadSection(SectionId section, const ConfigImage& image) override;
     void storeSection(SectionId section, ConfigImage& image) override;
+    void commitSection(SectionId section, ConfigImage& image) override;
     QLabel* headerLabel() const override;
 
     // Editor values <-> the input's settings.

@@ -35,6 +35,12 @@ public:
         Q_UNUSED(section);
         Q_UNUSED(image);
     }
+    // Widgets -> image while the user edits: as storeSection, but the
+    // controls keep what is typed in them (a page whose store shows the
+    // normalised values says so).
+    virtual void commitSection(SectionId section, ConfigImage& image) {
+        storeSection(section, image);
+    }
     // False for a page that shows no settings of the image (the controller,
     // the outputs picture, the note on profiles): the section switch then
     // neither stores nor loads it.

@@ -64,6 +64,12 @@ void SystemParametersPanel::loadSection(SectionId section, const ConfigImage& im
     showSettings(v);
 }
 
+void SystemParametersPanel::commitSection(SectionId section, ConfigImage& image) {
+    Q_UNUSED(section);
+    SystemParameters v = settings();
+    StoreSystemParameters(v, image);
+}
+
 void SystemParametersPanel::storeSection(SectionId section, ConfigImage& image) {
     Q_UNUSED(section);
     SystemParameters v = settings();

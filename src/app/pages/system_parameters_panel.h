@@ -30,6 +30,7 @@ public:
 
     void loadSection(SectionId section, const ConfigImage& image) override;
     void storeSection(SectionId section, ConfigImage& image) override;
+    void commitSection(SectionId section, ConfigImage& image) override;
     QLabel* headerLabel() const override;
     bool allowsControllerActions() const override { return false; }
 

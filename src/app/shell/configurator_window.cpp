@@ -14,6 +14,7 @@
 
 #include "app/dialogs/port_dialog.h"
 #include "app/pages/section_panel.h"
+#include "app/shell/edit_watch.h"
 #include "app/shell/file_commands.h"
 #include "app/shell/language_file_applier.h"
 #include "app/shell/mode_panel.h"
@@ -91,6 +92,8 @@ void ConfiguratorWindow::buildControls() {
         applyActionStates();
     });
 
+    watchEdits();
+
     timer2_ = new QTimer(this);
     timer2_->setObjectName("Timer2");
     timer2_->setSingleShot(true);
@@ -104,6 +107,27 @@ void ConfiguratorWindow::buildControls() {
 
     applyActionStates();
     resize(1280, 800);
+}
+
+void ConfiguratorWindow::watchEdits() {
+    commitTimer_ = new QTimer(this);
+    commitTimer_->setSingleShot(true);
+    commitTimer_->setInterval(0);
+    connect(commitTimer_, &QTimer::timeout, this, &ConfiguratorWindow::commitEdit);
+    auto* watch = new EditWatch(pages_, this);
+    connect(watch, &EditWatch::pageEdited, this, [this](SectionPanel* page) {
+        // A page being filled by the switch, or one not in front (a list
+        // re-texted), is not being edited.
+        if (page == switcher_->currentPanel() && !switcher_->filling()) commitTimer_->start();
+    });
+}
+
+void ConfiguratorWindow::commitEdit() {
+    // While a command holds the device the image is its own; the command
+    // commits the page itself before it takes the image.
+    if (gate_.busy() || switcher_->filling()) return;
+    switcher_->commitCurrent();
+    emit imageEdited();
 }
 
 void ConfiguratorWindow::onCreate(const QString& portOverride) {

@@ -104,6 +104,8 @@ signals:
     void delayedStartDone();
     // setTexts() has put a new catalogue in place.
     void textsChanged();
+    // An edit on the page in front has been committed into the image.
+    void imageEdited();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -119,6 +121,10 @@ private:
     void showPortDialog();
     void applyActionStates();
     void applyTextsToPages();
+    // Every edit reaches the image at once: the page in front is committed
+    // once the event that changed it is over (one commit for a burst).
+    void watchEdits();
+    void commitEdit();
     QString settingsFilePath() const;
     // The device gate's lock: the actions, and every control that could
     // change the image while a job owns it.
@@ -139,6 +145,7 @@ private:
     ModePanel* modePanel_ = nullptr;
     QStackedWidget* stack_ = nullptr;
     QTimer* timer2_ = nullptr;
+    QTimer* commitTimer_ = nullptr;
     SectionPages pages_;
     WindowActions actions_;
     std::unique_ptr<StatusPanels> status_;

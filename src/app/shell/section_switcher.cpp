@@ -1,6 +1,7 @@
 #include "app/shell/section_switcher.h"
 
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 
 #include "app/pages/section_panel.h"
@@ -21,6 +22,7 @@ void SectionSwitcher::switchTo(SectionId section, const QString& nodeText) {
     current_ = section;
     SectionPanel* panel = panels_(section);
     if (!panel) return;
+    const QScopedValueRollback<bool> filling(filling_, true);
     if (QLabel* header = panel->headerLabel()) header->setText(nodeText);
     panel->adaptToModel(section);
     if (!panel->allowsControllerActions() && actionsHook_) actionsHook_(false);
@@ -44,7 +46,13 @@ void SectionSwitcher::storeCurrent() {
 
 void SectionSwitcher::loadCurrent() {
     SectionPanel* panel = currentPanel();
+    const QScopedValueRollback<bool> filling(filling_, true);
     if (panel && panel->keepsSettings()) panel->loadSection(current_, image_);
+}
+
+void SectionSwitcher::commitCurrent() {
+    SectionPanel* panel = currentPanel();
+    if (!filling_ && panel && panel->keepsSettings()) panel->commitSection(current_, image_);
 }
 
 }  // namespace krx

@@ -38,6 +38,12 @@ public:
     void storeCurrent();
     // Image -> controls for the current section (after new, open, read).
     void loadCurrent();
+    // Controls -> image for the current section while the user edits: what
+    // the controls show stays as typed. Nothing while the switch itself
+    // fills the controls.
+    void commitCurrent();
+    // The switch is filling the controls: their changes are not edits.
+    bool filling() const { return filling_; }
 
     SectionId current() const { return current_; }
     SectionPanel* currentPanel() const;
@@ -54,6 +60,7 @@ private:
     QStackedWidget& stack_;
     ControllerActionsHook actionsHook_;
     SectionId current_;
+    bool filling_ = false;
 };
 
 }  // namespace krx

@@ -1,0 +1,183 @@
+// Every edit reaches the configuration image at once, without leaving the
+// page: through the user property of each kind of control and through the
+// cells of the grids. Filling the controls (a section switch, a load) is
+// not an edit, and typing is not disturbed by the commit.
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTableWidget>
+#include <QtTest>
+#include <map>
+
+#include "config/body_settings.h"
+#include "support/sim_window_rig.h"
+
+using namespace krx;
+using krx::test::Rig;
+
+namespace {
+
+// Every setting of the body as text, keyed by its part and name.
+class ValueTexts final : public BodyVisitor {
+public:
+    std::map<std::string, std::string> values;
+    void beginPart(const BodyPart& part) override { part_ = part.title; }
+    void text(const std::string& name, std::string& v) override { put(name, v); }
+    void flag(const std::string& name, bool& v) override { put(name, v ? "1" : "0"); }
+    void number(const std::string& name, int& v, int, int) override { put(name, std::to_string(v)); }
+    void choice(const std::string& name, int& v, const ItemList&) override {
+        put(name, std::to_string(v));
+    }
+
+private:
+    void put(const std::string& name, const std::string& v) { values[part_ + " / " + name] = v; }
+    std::string part_;
+};
+
+std::map<std::string, std::string> Values(const ConfigImage& image) {
+    BodySettings settings = LoadBodySettings(image);
+    ValueTexts visitor;
+    VisitBodySettings(settings, visitor);
+    return visitor.values;
+}
+
+// The keys whose values differ.
+QStringList Changed(const std::map<std::string, std::string>& before,
+                    const std::map<std::string, std::string>& after) {
+    QStringList changed;
+    for (const auto& [key, value] : after) {
+        const auto old = before.find(key);
+        if (old == before.end() || old->second != value) changed << QString::fromStdString(key);
+    }
+    return changed;
+}
+
+// Changes what a control shows the way a user would end up with it.
+void ChangeControl(const SettingPlace& place) {
+    QWidget* c = place.control;
+    if (place.isCell()) {
+        auto* grid = qobject_cast<QTableWidget*>(c);
+        QTableWidgetItem* item = grid->item(place.row, place.column);
+        if (!item) {
+            grid->setItem(place.row, place.column, new QTableWidgetItem);
+            item = grid->item(place.row, place.column);
+        }
+        item->setText(place.column == 1 ? QStringLiteral("0123456789AB") : QStringLiteral("25"));
+    } else if (auto* list = qobject_cast<QComboBox*>(c)) {
+        list->setCurrentIndex((list->currentIndex() + 1) % list->count());
+    } else if (auto* box = qobject_cast<QCheckBox*>(c)) {
+        box->click();
+    } else if (auto* slider = qobject_cast<QSlider*>(c)) {
+        slider->setValue(slider->value() == slider->maximum() ? slider->value() - 1 : slider->value() + 1);
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(c)) {
+        spin->stepBy(1);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(c)) {
+        edit->setText(edit->inputMask().isEmpty() ? edit->text() + "7" : QStringLiteral("12:34"));
+    } else {
+        QFAIL(qPrintable("no way to change " + c->objectName()));
+    }
+}
+
+}  // namespace
+
+class TestEditWatch : public QObject {
+    Q_OBJECT
+private slots:
+    void edit_reachesTheImageWithoutLeavingThePage_data();
+    void edit_reachesTheImageWithoutLeavingThePage();
+    void switchingBetweenSectionsOfOnePage_isNoEdit();
+    void typing_keepsTheTextAndTheCursor();
+};
+
+void TestEditWatch::edit_reachesTheImageWithoutLeavingThePage_data() {
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("setting");
+    QTest::newRow("a list") << 11 << "PowerSignAverTime";
+    QTest::newRow("a check box") << 11 << "ExtPowerFault";
+    QTest::newRow("a slider") << 11 << "TemperatHiBorder";
+    QTest::newRow("an up-down") << 12 << "DelayARM";
+    QTest::newRow("a text, on a page that shows what it stores") << 1 << "SMSCA";
+    QTest::newRow("a text, on the fifth of eight connections") << 6 << "Phone";
+    QTest::newRow("a scheduler task's time") << 10 << "SchedulerTask3.Time";
+    QTest::newRow("a scheduler task's action") << 10 << "SchedulerTask8.Action";
+    QTest::newRow("a key's code in the key table") << 12 << "TouchKey2.Code";
+    QTest::newRow("a step in the scenario grid") << 23 << "Scenario5.Step3.Duration";
+    QTest::newRow("a profile's slider") << 26 << "Input2.ProfHiBarrier";
+}
+
+void TestEditWatch::edit_reachesTheImageWithoutLeavingThePage() {
+    QFETCH(int, section);
+    QFETCH(QString, setting);
+    Rig rig;
+    ConfiguratorWindow& w = *rig.window;
+    const SectionId id = SectionId::FromIndex(section);
+    w.selectSection(id);
+    const SettingPlace place = w.page(id)->placeOf(setting.toStdString());
+    QVERIFY(place.found());
+    const auto before = Values(w.image());
+    QSignalSpy committed(&w, &ConfiguratorWindow::imageEdited);
+
+    ChangeControl(place);
+
+    QVERIFY(committed.wait(krx::test::kEventWaitMs));
+    QCOMPARE(w.currentSectionId(), id);
+    const QStringList changed = Changed(before, Values(w.image()));
+    // Exactly the edited setting of the shown section, in the image.
+    QCOMPARE(changed.size(), 1);
+    QVERIFY2(changed.first().endsWith(" / " + setting), qPrintable(changed.first()));
+    const QString node = w.sectionTree().currentItem()->text(0);
+    QVERIFY2(changed.first().startsWith(node + " / "),
+             qPrintable(changed.first() + " is not on " + node));
+}
+
+void TestEditWatch::switchingBetweenSectionsOfOnePage_isNoEdit() {
+    Rig rig;
+    ConfiguratorWindow& w = *rig.window;
+    // The connections share one page: it is filled with the next one while
+    // it still shows the last, and an edited one differs from the others.
+    w.selectSection(SectionId::FromIndex(2));
+    SectionPanel* page = w.page(SectionId::FromIndex(2));
+    const SettingPlace phone = page->placeOf("Phone");
+    qobject_cast<QLineEdit*>(phone.control)->setText(QStringLiteral("+70000000001"));
+    QSignalSpy committed(&w, &ConfiguratorWindow::imageEdited);
+    QVERIFY(committed.wait(krx::test::kEventWaitMs));
+    const auto edited = Values(w.image());
+    committed.clear();
+
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int connection = 2; connection <= 9; ++connection) {
+            w.selectSection(SectionId::FromIndex(connection));
+        }
+    }
+    w.loadCurrentSection();
+    QCoreApplication::processEvents();
+    QTest::qWait(50);  // lets a wrongly scheduled commit run, if there were one
+
+    QCOMPARE(committed.count(), 0);
+    QCOMPARE(Changed(edited, Values(w.image())), QStringList());
+}
+
+void TestEditWatch::typing_keepsTheTextAndTheCursor() {
+    Rig rig;
+    ConfiguratorWindow& w = *rig.window;
+    w.selectSection(sections::kGeneral);
+    auto* edit = qobject_cast<QLineEdit*>(w.page(sections::kGeneral)->placeOf("SMSCA").control);
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->setText(QStringLiteral("+7901"));
+    edit->setCursorPosition(2);
+    QSignalSpy committed(&w, &ConfiguratorWindow::imageEdited);
+
+    QTest::keyClicks(edit, QStringLiteral("5"));
+
+    QVERIFY(committed.wait(krx::test::kEventWaitMs));
+    QCOMPARE(edit->text(), QStringLiteral("+75901"));
+    QCOMPARE(edit->cursorPosition(), 3);
+}
+
+QTEST_MAIN(TestEditWatch)
+#include "tst_edit_watch.moc"
