@@ -1,5 +1,7 @@
 #include "config/body_settings.h"
 
+#include "config/default_image.h"
+
 #include <string_view>
 
 #include "config/output_name_items.h"
@@ -99,6 +101,37 @@ void VisitBodySettings(BodySettings& s, BodyVisitor& visitor, const InterfaceTex
         else part(SectionId(), Renumbered(firstProfile, p));
         VisitSettings(s.profiles[At(p - 1)], visitor);
     }
+}
+
+namespace {
+
+class ShownSettingsList final : public BodyVisitor {
+public:
+    std::vector<ShownSetting> all;
+    void beginPart(const BodyPart& part) override { section_ = part.section; }
+    void text(const std::string& name, std::string&) override { add(name); }
+    void flag(const std::string& name, bool&) override { add(name); }
+    void number(const std::string& name, int&, int, int) override { add(name); }
+    void choice(const std::string& name, int&, const ItemList&) override { add(name); }
+
+private:
+    void add(const std::string& name) {
+        if (section_.isValid()) all.push_back({section_, name});
+    }
+    SectionId section_;
+};
+
+}  // namespace
+
+const std::vector<ShownSetting>& ShownSettings() {
+    // The names are the same whatever the values: the defaults list them.
+    static const std::vector<ShownSetting> kAll = [] {
+        BodySettings settings = LoadBodySettings(DefaultImage());
+        ShownSettingsList list;
+        VisitBodySettings(settings, list);
+        return list.all;
+    }();
+    return kAll;
 }
 
 namespace {

@@ -65,6 +65,14 @@ public:
 void VisitBodySettings(BodySettings& settings, BodyVisitor& visitor,
                        const InterfaceTexts& texts = BuiltInInterfaceTexts());
 
+// A setting of a section the tree shows, by its name.
+struct ShownSetting {
+    SectionId section;
+    std::string name;
+};
+// Every setting of every section the tree shows, in tree order.
+const std::vector<ShownSetting>& ShownSettings();
+
 // Consecutive body bytes from `offset`.
 struct ByteRun {
     std::size_t offset = 0;

@@ -1,7 +1,10 @@
 #include "app/shell/configurator_assembly.h"
 
 #include "app/live/monitor_wiring.h"
+#include "app/shell/change_marks.h"
+#include "app/shell/change_marks_view.h"
 #include "app/shell/compare_view.h"
+#include "app/shell/file_commands.h"
 #include "app/shell/outward_links_controller.h"
 #include "app/shell/report_command.h"
 
@@ -17,6 +20,17 @@ Configurator AssembleConfigurator(AssemblyOptions options) {
     c.links = new OutwardLinksController(*c.window);
     c.compare = new CompareView(*c.window, *c.operations);
     c.report = new ReportCommand(*c.window, c.monitor->presenter());
+    c.marks = new ChangeMarks(c.window->image(), c.window.get());
+    c.marksView = new ChangeMarksView(*c.window, *c.marks);
+    ChangeMarks* marks = c.marks;
+    // The marks follow every change of the image: an edit, a file, an operation.
+    QObject::connect(c.window.get(), &ConfiguratorWindow::imageEdited, marks, &ChangeMarks::recompute);
+    QObject::connect(&c.window->fileCommands(), &FileCommands::fileNameChanged, marks,
+            &ChangeMarks::recompute);
+    QObject::connect(c.operations, &OperationController::operationFinished, marks, &ChangeMarks::recompute);
+    QObject::connect(c.operations, &OperationController::controllerBodyKnown, marks,
+            &ChangeMarks::setControllerBody);
+    marks->recompute();
     return c;
 }
 

@@ -17,6 +17,8 @@ class MonitorWiring;
 class OutwardLinksController;
 class CompareView;
 class ReportCommand;
+class ChangeMarks;
+class ChangeMarksView;
 
 struct AssemblyOptions {
     ConfiguratorWindowSetup window;
@@ -36,6 +38,8 @@ struct Configurator {
     OutwardLinksController* links = nullptr;      // owned by the window
     CompareView* compare = nullptr;               // owned by the window
     ReportCommand* report = nullptr;              // owned by the window
+    ChangeMarks* marks = nullptr;                 // owned by the window
+    ChangeMarksView* marksView = nullptr;         // owned by the window
 };
 
 Configurator AssembleConfigurator(AssemblyOptions options = {});

@@ -88,26 +88,35 @@ OperationController::OperationController(ConfiguratorWindow& window, MonitorPres
     connect(&window, &ConfiguratorWindow::textsChanged, this, takeTexts);
 
     const WindowActions& actions = window.actions();
+    // After a successful read, programming or equal comparison the
+    // controller holds the editor's body.
+    const auto holdsTheEditorsBody = [this](OperationOutcome (ControllerSession::*operation)()) {
+        return [this, operation] {
+            if (launch(operation).ok) emit controllerBodyKnown(window_.image());
+        };
+    };
     connect(actions.ReadConf, &QAction::triggered, this,
-            [this] { launch(&ControllerSession::ReadConf); });
+            holdsTheEditorsBody(&ControllerSession::ReadConf));
     connect(actions.Programm, &QAction::triggered, this,
-            [this] { launch(&ControllerSession::Programm); });
+            holdsTheEditorsBody(&ControllerSession::Programm));
     connect(actions.Reconfigurate, &QAction::triggered, this,
-            [this] { launch(&ControllerSession::Reconfigurate); });
+            holdsTheEditorsBody(&ControllerSession::Reconfigurate));
     connect(actions.CompareConf, &QAction::triggered, this, [this] {
         const OperationOutcome outcome = launch(&ControllerSession::CompareConf);
+        if (outcome.ok) emit controllerBodyKnown(window_.image());
         // A comparison that read the controller's body whole and found it
         // different says where.
         if (outcome.started && !outcome.ok && outcome.controllerBody.size() == kBodySize) {
             ConfigImage controller;
             std::copy(outcome.controllerBody.begin(), outcome.controllerBody.end(), controller.body().begin());
             emit controllerDiffers(controller);
+            emit controllerBodyKnown(controller);
         }
     });
     connect(actions.Reset, &QAction::triggered, this,
             [this] { launch(&ControllerSession::Reset); });
     connect(actions.FactoryConfig, &QAction::triggered, this,
-            [this] { launch(&ControllerSession::FactoryConfig); });
+            holdsTheEditorsBody(&ControllerSession::FactoryConfig));
     connect(&window, &ConfiguratorWindow::delayedStartDone, this,
             &OperationController::onDelayedStart);
     wireSystemParametersPage();

@@ -62,6 +62,9 @@ signals:
     void operationFinished();
     // "Сравнить" found that the controller holds another body: `controller` holds it.
     void controllerDiffers(const krx::ConfigImage& controller);
+    // An operation has shown what body the controller holds now: read from
+    // it, programmed into it, or compared with it.
+    void controllerBodyKnown(const krx::ConfigImage& controller);
 
 private:
     OperationOutcome launch(OperationOutcome (ControllerSession::*operation)());

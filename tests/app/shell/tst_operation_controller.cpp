@@ -625,6 +625,11 @@ void OperationControllerTest::factoryConfig_completedCountdown_writesDefaults() 
     QByteArray codes;
     for (const Frame& f : rig.controller->requests()) codes.append(char(f.at(1)));
     QVERIFY(codes.startsWith(Commands({{kIdent, 1}, {kPassword, 1}})));
+    // The monitor resumes as the operation ends, and may have polled the
+    // controller (identification, status record) before the requests are
+    // looked at.
+    constexpr char kStatusRead = 12;
+    while (codes.endsWith(kStatusRead) || codes.endsWith(kIdent)) codes.chop(1);
     QVERIFY(codes.endsWith(Commands({{kWriteArea1, 21}, {kReadArea1, 21}, {kWriteArea4, 1},
                                       {kReadArea4, 1}, {kApply, 1}})));
     QCOMPARE(rig.area(1), ToVector(DefaultImage().body()));

@@ -16,43 +16,9 @@
 
 #include "app/pages/section_panel.h"
 #include "config/body_settings.h"
-#include "config/default_image.h"
 #include "support/sim_window_rig.h"
 
 using namespace krx;
-
-namespace {
-
-struct Setting {
-    SectionId section;
-    std::string name;
-};
-
-// Every setting of the sections the tree shows, with its section.
-class ShownSettings final : public BodyVisitor {
-public:
-    std::vector<Setting> all;
-    void beginPart(const BodyPart& part) override { section_ = part.section; }
-    void text(const std::string& name, std::string&) override { add(name); }
-    void flag(const std::string& name, bool&) override { add(name); }
-    void number(const std::string& name, int&, int, int) override { add(name); }
-    void choice(const std::string& name, int&, const ItemList&) override { add(name); }
-
-private:
-    void add(const std::string& name) {
-        if (section_.isValid()) all.push_back({section_, name});
-    }
-    SectionId section_;
-};
-
-std::vector<Setting> AllShownSettings() {
-    BodySettings settings = LoadBodySettings(DefaultImage());
-    ShownSettings visitor;
-    VisitBodySettings(settings, visitor);
-    return visitor.all;
-}
-
-}  // namespace
 
 class TestSettingPlaces : public QObject {
     Q_OBJECT
@@ -64,12 +30,12 @@ private slots:
 
 void TestSettingPlaces::everySetting_hasItsPlaceOnItsPage() {
     krx::test::Rig rig;
-    const std::vector<Setting> settings = AllShownSettings();
+    const std::vector<ShownSetting>& settings = ShownSettings();
     QVERIFY(settings.size() > 1000);
     // Sections that share a page (the connections, the inputs ...) each
     // have the page to themselves.
     std::map<std::tuple<int, QWidget*, int, int>, std::string> taken;
-    for (const Setting& s : settings) {
+    for (const ShownSetting& s : settings) {
         const QString what = QString::number(s.section.index()) + ' ' + QString::fromStdString(s.name);
         auto* page = qobject_cast<SectionPanel*>(rig.window->page(s.section));
         QVERIFY2(page, qPrintable(what));

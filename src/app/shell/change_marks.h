@@ -1,0 +1,53 @@
+#pragma once
+// What the editor's configuration has changed, setting by setting, against
+// two references: the built-in defaults, and the body the controller
+// attached now holds (as last read from it, programmed into it or compared
+// with it). Recomputed from the image after every edit.
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "config/config_image.h"
+#include "config/section_id.h"
+
+namespace krx {
+
+class ChangeMarks : public QObject {
+    Q_OBJECT
+public:
+    explicit ChangeMarks(const ConfigImage& editor, QObject* parent = nullptr);
+
+    // The body the controller holds now; unknown until an operation says.
+    void setControllerBody(const ConfigImage& controller);
+    void forgetController();
+    bool controllerKnown() const { return controller_.has_value(); }
+
+    // Compares the editor's image with both references again.
+    void recompute();
+
+    bool differsFromDefault(SectionId section, const std::string& setting) const;
+    // The editor's value is not what the controller holds.
+    bool notInController(SectionId section, const std::string& setting) const;
+    bool sectionDiffersFromDefault(SectionId section) const;
+    bool sectionNotInController(SectionId section) const;
+    int changeCount() const { return int(fromDefault_.size()); }
+    int notInControllerCount() const { return int(fromController_.size()); }
+
+signals:
+    void changed();
+
+private:
+    const ConfigImage& editor_;
+    ConfigImage default_;
+    std::optional<ConfigImage> controller_;
+    // "section|setting" of the settings of the shown sections that differ.
+    QSet<QString> fromDefault_;
+    QSet<QString> fromController_;
+    QSet<int> sectionsFromDefault_;
+    QSet<int> sectionsFromController_;
+};
+
+}  // namespace krx

@@ -1,0 +1,92 @@
+#include "app/shell/change_marks_view.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+#include "app/pages/section_panel.h"
+#include "app/shell/change_marks.h"
+#include "app/shell/configurator_window.h"
+#include "app/shell/section_tree.h"
+#include "app/widgets/mark_overlay.h"
+#include "config/body_settings.h"
+
+namespace krx {
+namespace {
+
+// The tree's mark for a section the controller does not hold as edited:
+// the triangle the page draws beside the controls.
+QIcon NotInControllerIcon() {
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xF5, 0x7C, 0x00));
+    QPainterPath triangle;
+    triangle.moveTo(1, 11);
+    triangle.lineTo(11, 11);
+    triangle.lineTo(1, 1);
+    triangle.closeSubpath();
+    painter.drawPath(triangle);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+ChangeMarksView::ChangeMarksView(ConfiguratorWindow& window, const ChangeMarks& marks)
+    : QObject(&window), window_(window), marks_(marks) {
+    count_ = new QLabel(window.statusBar());
+    count_->setObjectName(QStringLiteral("ChangeCount"));
+    count_->setToolTip(
+        tr("● — отличается от значения по умолчанию; ▲ — ещё не записано в контроллер"));
+    window.statusBar()->addPermanentWidget(count_);
+    connect(&marks, &ChangeMarks::changed, this, &ChangeMarksView::refresh);
+    connect(&window, &ConfiguratorWindow::sectionChanged, this, &ChangeMarksView::markPage);
+    refresh();
+}
+
+void ChangeMarksView::refresh() {
+    count_->setText(marks_.controllerKnown()
+                        ? tr("Изменено: %1 / не в контроллере: %2")
+                              .arg(marks_.changeCount())
+                              .arg(marks_.notInControllerCount())
+                        : tr("Изменено: %1").arg(marks_.changeCount()));
+    markTree();
+    markPage();
+}
+
+void ChangeMarksView::markTree() {
+    static const QIcon kIcon = NotInControllerIcon();
+    QTreeWidget& tree = window_.sectionTree();
+    for (int i = 0; i < SectionId::kCount; ++i) {
+        const SectionId section = SectionId::FromIndex(i);
+        QTreeWidgetItem* item = SectionItem(tree, section);
+        if (!item) continue;
+        QFont font = item->font(0);
+        font.setBold(marks_.sectionDiffersFromDefault(section));
+        item->setFont(0, font);
+        item->setIcon(0, marks_.sectionNotInController(section) ? kIcon : QIcon());
+    }
+}
+
+void ChangeMarksView::markPage() {
+    const SectionId section = window_.currentSectionId();
+    SectionPanel* page = window_.page(section);
+    if (!page) return;
+    MarkOverlay*& overlay = overlays_[page];
+    if (!overlay) overlay = new MarkOverlay(page);
+    QVector<SettingMark> marks;
+    for (const ShownSetting& s : ShownSettings()) {
+        if (s.section != section) continue;
+        unsigned kinds = 0;
+        if (marks_.differsFromDefault(section, s.name)) kinds |= kMarkFromDefault;
+        if (marks_.notInController(section, s.name)) kinds |= kMarkNotInController;
+        if (kinds != 0) marks.push_back({page->placeOf(s.name), kinds});
+    }
+    overlay->setMarks(std::move(marks));
+}
+
+}  // namespace krx

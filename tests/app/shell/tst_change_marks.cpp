@@ -1,0 +1,146 @@
+// The change marks in the window as the program builds it: an edit marks its
+// control and its tree node and counts; reconfiguring the controller makes
+// the editor's body the controller's, and a later edit is marked as not in
+// the controller until a read brings the controller's back. The marks change
+// no text the language file owns.
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "app/shell/change_marks.h"
+#include "app/shell/change_marks_view.h"
+#include "app/shell/section_tree.h"
+#include "app/widgets/mark_overlay.h"
+#include "support/sim_window_rig.h"
+
+using namespace krx;
+using krx::test::Rig;
+
+namespace {
+
+const SectionId kConnection1 = SectionId::FromIndex(2);
+
+QLabel* CountLabel(const Rig& rig) { return rig.window->findChild<QLabel*>("ChangeCount"); }
+
+// The marks drawn beside `setting` on the page in front; 0 when none.
+unsigned MarksOf(const Rig& rig, SectionId section, const char* setting) {
+    SectionPanel* page = rig.window->page(section);
+    const SettingPlace place = page->placeOf(setting);
+    auto* overlay = page->findChild<MarkOverlay*>();
+    if (!overlay) return 0;
+    for (const SettingMark& mark : overlay->marks()) {
+        if (mark.place.control == place.control && mark.place.row == place.row &&
+            mark.place.column == place.column) {
+            return mark.kinds;
+        }
+    }
+    return 0;
+}
+
+QTreeWidgetItem* Node(const Rig& rig, SectionId section) {
+    return SectionItem(rig.window->sectionTree(), section);
+}
+
+void TypePhone(Rig& rig, const QString& phone) {
+    rig.window->selectSection(kConnection1);
+    auto* edit = qobject_cast<QLineEdit*>(rig.window->page(kConnection1)->placeOf("Phone").control);
+    QVERIFY(edit);
+    QSignalSpy committed(rig.window.get(), &ConfiguratorWindow::imageEdited);
+    edit->setText(phone);
+    QVERIFY(committed.wait(krx::test::kEventWaitMs));
+}
+
+// Every caption a language file may own: buttons, group boxes, actions and
+// the tree's node texts by object name, and the labels of the page the
+// marks are put on (others may show live values).
+QStringList Captions(const Rig& rig) {
+    QStringList all;
+    const ConfiguratorWindow& w = *rig.window;
+    for (QLabel* l : w.page(kConnection1)->findChildren<QLabel*>()) all << l->objectName() + '=' + l->text();
+    for (QAbstractButton* b : w.findChildren<QAbstractButton*>()) all << b->objectName() + '=' + b->text();
+    for (QGroupBox* g : w.findChildren<QGroupBox*>()) all << g->objectName() + '=' + g->title();
+    for (QAction* a : w.findChildren<QAction*>()) all << a->objectName() + '=' + a->text();
+    for (QTreeWidgetItemIterator it(&rig.window->sectionTree()); *it; ++it) all << (*it)->text(0);
+    all.sort();
+    return all;
+}
+
+}  // namespace
+
+class TestChangeMarks : public QObject {
+    Q_OBJECT
+private slots:
+    void edit_marksItsControlItsNodeAndTheCount();
+    void controllersBody_marksWhatItDoesNotHoldUntilARead();
+    void marks_changeNoCaption();
+};
+
+void TestChangeMarks::edit_marksItsControlItsNodeAndTheCount() {
+    Rig rig;
+    rig.window->selectSection(kConnection1);
+    QCOMPARE(MarksOf(rig, kConnection1, "Phone"), 0u);
+    QVERIFY(!Node(rig, kConnection1)->font(0).bold());
+    const QString countBefore = CountLabel(rig)->text();
+    QVERIFY2(countBefore.startsWith("Изменено: "), qPrintable(countBefore));
+    const int before = countBefore.mid(10).toInt();
+
+    TypePhone(rig, "+79001234567");
+
+    QCOMPARE(MarksOf(rig, kConnection1, "Phone"), unsigned(kMarkFromDefault));
+    QVERIFY(Node(rig, kConnection1)->font(0).bold());
+    QVERIFY(Node(rig, kConnection1)->icon(0).isNull());  // nothing known of the controller
+    QCOMPARE(CountLabel(rig)->text(), QStringLiteral("Изменено: %1").arg(before + 1));
+    // Another connection shares the page, not the marks.
+    rig.window->selectSection(SectionId::FromIndex(3));
+    QCOMPARE(MarksOf(rig, SectionId::FromIndex(3), "Phone"), 0u);
+    QVERIFY(!Node(rig, SectionId::FromIndex(3))->font(0).bold());
+}
+
+void TestChangeMarks::controllersBody_marksWhatItDoesNotHoldUntilARead() {
+    Rig rig;
+    QVERIFY(krx::test::WaitIdle(rig));
+    rig.actions().Reconfigurate->trigger();
+    QVERIFY(krx::test::WaitIdle(rig));
+    QVERIFY2(CountLabel(rig)->text().endsWith(" / не в контроллере: 0"),
+             qPrintable(CountLabel(rig)->text()));
+
+    TypePhone(rig, "+79001234567");
+
+    QCOMPARE(MarksOf(rig, kConnection1, "Phone"), unsigned(kMarkFromDefault | kMarkNotInController));
+    QVERIFY(!Node(rig, kConnection1)->icon(0).isNull());
+    QVERIFY2(CountLabel(rig)->text().endsWith(" / не в контроллере: 1"),
+             qPrintable(CountLabel(rig)->text()));
+
+    rig.actions().ReadConf->trigger();
+    QVERIFY(krx::test::WaitIdle(rig));
+    rig.window->selectSection(kConnection1);
+    QCOMPARE(MarksOf(rig, kConnection1, "Phone") & kMarkNotInController, 0u);
+    QVERIFY(Node(rig, kConnection1)->icon(0).isNull());
+    QVERIFY2(CountLabel(rig)->text().endsWith(" / не в контроллере: 0"),
+             qPrintable(CountLabel(rig)->text()));
+}
+
+void TestChangeMarks::marks_changeNoCaption() {
+    Rig rig;
+    QVERIFY(krx::test::WaitIdle(rig));
+    // The same way through the tree both times: the page headers show the
+    // node last selected.
+    rig.window->selectSection(kConnection1);
+    rig.window->selectSection(sections::kController);
+    const QStringList before = Captions(rig);
+    rig.actions().Reconfigurate->trigger();
+    QVERIFY(krx::test::WaitIdle(rig));
+    TypePhone(rig, "+79001234567");
+    rig.window->selectSection(sections::kController);
+    QVERIFY(Node(rig, kConnection1)->font(0).bold());
+
+    QCOMPARE(Captions(rig), before);
+}
+
+QTEST_MAIN(TestChangeMarks)
+#include "tst_change_marks.moc"
