@@ -60,14 +60,16 @@ void MarkOverlay::paintEvent(QPaintEvent*) {
     for (const SettingMark& mark : marks_) {
         const QRect r = markedRect(mark.place);
         if (r.isEmpty()) continue;
-        // Just inside the control's top-left and bottom-left corners.
+        // Left of a control, where its label's text does not reach; inside
+        // a cell, whose neighbours touch it.
+        const int left = mark.place.isCell() ? r.left() + 1 : r.left() - kMarkSize - 2;
         if (mark.kinds & kMarkFromDefault) {
             painter.setBrush(kFromDefaultColour);
-            painter.drawEllipse(QRect(r.left() + 1, r.top() + 1, kMarkSize, kMarkSize));
+            painter.drawEllipse(QRect(left, r.top() + 1, kMarkSize, kMarkSize));
         }
         if (mark.kinds & kMarkNotInController) {
             painter.setBrush(kNotInControllerColour);
-            const QPointF a(r.left() + 1, r.bottom() - 1);
+            const QPointF a(left, r.bottom() - 1);
             QPainterPath triangle;
             triangle.moveTo(a);
             triangle.lineTo(a + QPointF(kMarkSize + 1, 0));

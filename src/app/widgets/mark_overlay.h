@@ -31,8 +31,8 @@ public:
     void setMarks(QVector<SettingMark> marks);
     const QVector<SettingMark>& marks() const { return marks_; }
 
-    // Where the marks of `place` are drawn, in the overlay's coordinates;
-    // empty when the control or the cell is not on screen.
+    // The control or the cell the marks of `place` stand beside, in the
+    // overlay's coordinates; empty when it is not on screen.
     QRect markedRect(const SettingPlace& place) const;
 
 protected:
