@@ -22,19 +22,48 @@ void Collect(const ConfigImage& editor, const ConfigImage& reference, QSet<QStri
     }
 }
 
+QHash<QString, SettingValue> ValuesOf(const ConfigImage& image) {
+    QHash<QString, SettingValue> values;
+    for (const SettingEntry& e : DescribeBody(image).settings) {
+        if (e.section.isValid()) values.insert(Key(e.section, e.name), e.value);
+    }
+    return values;
+}
+
+std::optional<SettingValue> Find(const QHash<QString, SettingValue>& values, SectionId section,
+                                 const std::string& setting) {
+    const auto it = values.constFind(Key(section, setting));
+    if (it == values.constEnd()) return std::nullopt;
+    return *it;
+}
+
 }  // namespace
 
 ChangeMarks::ChangeMarks(const ConfigImage& editor, QObject* parent)
-    : QObject(parent), editor_(editor), default_(DefaultImage()) {}
+    : QObject(parent), editor_(editor), default_(DefaultImage()), defaultValues_(ValuesOf(default_)) {}
 
 void ChangeMarks::setControllerBody(const ConfigImage& controller) {
     controller_ = controller;
+    controllerKnownAt_ = QDateTime::currentDateTime();
+    controllerValues_ = ValuesOf(controller);
     recompute();
 }
 
 void ChangeMarks::forgetController() {
     controller_.reset();
+    controllerKnownAt_ = {};
+    controllerValues_.clear();
     recompute();
+}
+
+std::optional<SettingValue> ChangeMarks::defaultValue(SectionId section,
+                                                      const std::string& setting) const {
+    return Find(defaultValues_, section, setting);
+}
+
+std::optional<SettingValue> ChangeMarks::controllerValue(SectionId section,
+                                                         const std::string& setting) const {
+    return Find(controllerValues_, section, setting);
 }
 
 void ChangeMarks::recompute() {

@@ -4,12 +4,15 @@
 // attached now holds (as last read from it, programmed into it or compared
 // with it). Recomputed from the image after every edit.
 
+#include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <optional>
 #include <string>
 
+#include "config/body_description.h"
 #include "config/config_image.h"
 #include "config/section_id.h"
 
@@ -24,6 +27,13 @@ public:
     void setControllerBody(const ConfigImage& controller);
     void forgetController();
     bool controllerKnown() const { return controller_.has_value(); }
+    // When the controller's body became known.
+    QDateTime controllerKnownAt() const { return controllerKnownAt_; }
+
+    // A setting's value in the defaults, and in the controller's body (none
+    // while that is unknown).
+    std::optional<SettingValue> defaultValue(SectionId section, const std::string& setting) const;
+    std::optional<SettingValue> controllerValue(SectionId section, const std::string& setting) const;
 
     // Compares the editor's image with both references again.
     void recompute();
@@ -43,6 +53,10 @@ private:
     const ConfigImage& editor_;
     ConfigImage default_;
     std::optional<ConfigImage> controller_;
+    QDateTime controllerKnownAt_;
+    // "section|setting" -> value, for the shown sections.
+    QHash<QString, SettingValue> defaultValues_;
+    QHash<QString, SettingValue> controllerValues_;
     // "section|setting" of the settings of the shown sections that differ.
     QSet<QString> fromDefault_;
     QSet<QString> fromController_;

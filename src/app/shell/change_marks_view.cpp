@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStatusBar>
+#include <QLocale>
 #include <QTreeWidget>
 
 #include "app/pages/section_panel.h"
@@ -11,6 +12,7 @@
 #include "app/shell/configurator_window.h"
 #include "app/shell/section_tree.h"
 #include "app/widgets/mark_overlay.h"
+#include "config/body_description.h"
 #include "config/body_settings.h"
 
 namespace krx {
@@ -33,6 +35,9 @@ QIcon NotInControllerIcon() {
     painter.drawPath(triangle);
     return QIcon(pixmap);
 }
+
+// Where a control keeps what this view appended to its tool-tip.
+constexpr const char* kAppended = "krxSettingToolTip";
 
 }  // namespace
 
@@ -84,9 +89,43 @@ void ChangeMarksView::markPage() {
         unsigned kinds = 0;
         if (marks_.differsFromDefault(section, s.name)) kinds |= kMarkFromDefault;
         if (marks_.notInController(section, s.name)) kinds |= kMarkNotInController;
-        if (kinds != 0) marks.push_back({page->placeOf(s.name), kinds});
+        const SettingPlace place = page->placeOf(s.name);
+        explain(section, s.name, place);
+        if (kinds != 0) marks.push_back({place, kinds});
     }
     overlay->setMarks(std::move(marks));
+}
+
+void ChangeMarksView::explain(SectionId section, const std::string& setting,
+                              const SettingPlace& place) {
+    if (!place.found()) return;
+    // A cell's tool-tip is its item's data: changing it would read as an
+    // edit of the grid, whose own rules act on every change.
+    if (place.isCell()) return;
+    const SettingValueWords& words = window_.texts().valueWords;
+    QString block = QString::fromStdString(setting);
+    if (const auto value = marks_.defaultValue(section, setting)) {
+        block += QLatin1Char('\n') +
+                 tr("По умолчанию: %1").arg(QString::fromStdString(ValueInWords(*value, words)));
+    }
+    if (const auto value = marks_.controllerValue(section, setting)) {
+        block += QLatin1Char('\n') +
+                 tr("В контроллере: %1 (%2)")
+                     .arg(QString::fromStdString(ValueInWords(*value, words)),
+                          QLocale().toString(marks_.controllerKnownAt(), QLocale::ShortFormat));
+    }
+    // The page's own hint stays in front: what this view appended last time
+    // is taken off first, whatever the page has put there since.
+    const auto explained = [&block](const QString& tip, const QString& appended) {
+        const QString base =
+            !appended.isEmpty() && tip.endsWith(appended) ? tip.chopped(appended.size()) : tip;
+        const QString now = base.isEmpty() ? block : QStringLiteral("\n\n") + block;
+        return std::make_pair(base + now, now);
+    };
+    QWidget* control = place.control;
+    const auto [tip, appended] = explained(control->toolTip(), control->property(kAppended).toString());
+    control->setProperty(kAppended, appended);
+    control->setToolTip(tip);
 }
 
 }  // namespace krx

@@ -7,6 +7,11 @@
 #include <QHash>
 #include <QObject>
 
+#include <string>
+
+#include "app/widgets/setting_place.h"
+#include "config/section_id.h"
+
 class QLabel;
 
 namespace krx {
@@ -30,6 +35,9 @@ public:
 private:
     void markTree();
     void markPage();
+    // Each setting's control tells its name, its default and the
+    // controller's value after the hint it has of its own.
+    void explain(SectionId section, const std::string& setting, const SettingPlace& place);
 
     ConfiguratorWindow& window_;
     const ChangeMarks& marks_;

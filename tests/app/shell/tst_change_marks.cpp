@@ -5,6 +5,7 @@
 // no text the language file owns.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +79,7 @@ private slots:
     void edit_marksItsControlItsNodeAndTheCount();
     void controllersBody_marksWhatItDoesNotHoldUntilARead();
     void marks_changeNoCaption();
+    void toolTips_tellTheNameTheDefaultAndTheControllersValue();
 };
 
 void TestChangeMarks::edit_marksItsControlItsNodeAndTheCount() {
@@ -140,6 +142,48 @@ void TestChangeMarks::marks_changeNoCaption() {
     QVERIFY(Node(rig, kConnection1)->font(0).bold());
 
     QCOMPARE(Captions(rig), before);
+}
+
+void TestChangeMarks::toolTips_tellTheNameTheDefaultAndTheControllersValue() {
+    Rig rig;
+    QVERIFY(krx::test::WaitIdle(rig));
+    rig.window->selectSection(sections::kPower);
+    auto* list = qobject_cast<QComboBox*>(
+        rig.window->page(sections::kPower)->placeOf("PowerSignAverTime").control);
+    QVERIFY(list);
+    // Before the controller is known: the name and the default.
+    QCOMPARE(list->toolTip(), QStringLiteral("PowerSignAverTime\nПо умолчанию: 4 Sec."));
+
+    rig.actions().Reconfigurate->trigger();
+    QVERIFY(krx::test::WaitIdle(rig));
+    rig.window->selectSection(sections::kPower);
+    const QString held = list->currentText();
+    QSignalSpy committed(rig.window.get(), &ConfiguratorWindow::imageEdited);
+    list->setCurrentIndex(5);
+    QVERIFY(committed.wait(krx::test::kEventWaitMs));
+
+    const QStringList lines = list->toolTip().split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QStringLiteral("PowerSignAverTime"));
+    QCOMPARE(lines.at(1), QStringLiteral("По умолчанию: 4 Sec."));
+    QVERIFY2(lines.at(2).startsWith("В контроллере: " + held + " ("), qPrintable(lines.at(2)));
+
+    // A page's own hint stays in front, and follows the page.
+    const SectionId connection = SectionId::FromIndex(2);
+    rig.window->selectSection(connection);
+    auto* action = qobject_cast<QComboBox*>(
+        rig.window->page(connection)->placeOf("IncomungCallAction").control);
+    QVERIFY(action);
+    action->setCurrentIndex(1);
+    QVERIFY(committed.wait(krx::test::kEventWaitMs));
+    const QStringList parts = action->toolTip().split("\n\n");
+    QCOMPARE(parts.size(), 2);
+    QVERIFY(!parts.at(0).isEmpty());
+    QVERIFY(!parts.at(0).contains("IncomungCallAction"));
+    QVERIFY(parts.at(1).startsWith("IncomungCallAction\nПо умолчанию: "));
+    action->setCurrentIndex(2);
+    QVERIFY(committed.wait(krx::test::kEventWaitMs));
+    QCOMPARE(action->toolTip().count("IncomungCallAction"), 1);
 }
 
 QTEST_MAIN(TestChangeMarks)
