@@ -7,6 +7,7 @@
 #include "app/shell/file_commands.h"
 #include "app/shell/outward_links_controller.h"
 #include "app/shell/report_command.h"
+#include "app/shell/setting_search_box.h"
 
 namespace krx {
 
@@ -31,6 +32,8 @@ Configurator AssembleConfigurator(AssemblyOptions options) {
     QObject::connect(c.operations, &OperationController::controllerBodyKnown, marks,
             &ChangeMarks::setControllerBody);
     marks->recompute();
+    c.search = new SettingSearchBox(*c.window);
+    c.window->addAboveTree(c.search);
     return c;
 }
 

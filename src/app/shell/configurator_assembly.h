@@ -19,6 +19,7 @@ class CompareView;
 class ReportCommand;
 class ChangeMarks;
 class ChangeMarksView;
+class SettingSearchBox;
 
 struct AssemblyOptions {
     ConfiguratorWindowSetup window;
@@ -40,6 +41,7 @@ struct Configurator {
     ReportCommand* report = nullptr;              // owned by the window
     ChangeMarks* marks = nullptr;                 // owned by the window
     ChangeMarksView* marksView = nullptr;         // owned by the window
+    SettingSearchBox* search = nullptr;           // owned by the window
 };
 
 Configurator AssembleConfigurator(AssemblyOptions options = {});

@@ -212,6 +212,12 @@ void ConfiguratorWindow::selectSection(SectionId section) {
     if (QTreeWidgetItem* item = SectionItem(*tree_, section)) tree_->setCurrentItem(item);
 }
 
+void ConfiguratorWindow::addAboveTree(QWidget* widget) {
+    if (auto* box = qobject_cast<QVBoxLayout*>(tree_->parentWidget()->layout())) {
+        box->insertWidget(0, widget);
+    }
+}
+
 void ConfiguratorWindow::storeCurrentSection() {
     switcher_->storeCurrent();
 }

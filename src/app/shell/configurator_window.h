@@ -73,6 +73,8 @@ public:
     void selectSection(SectionId section);
     void storeCurrentSection();
     void loadCurrentSection();
+    // Puts `widget` above the section tree (the setting search).
+    void addAboveTree(QWidget* widget);
 
     // Device operations lock the file and device actions while they run;
     // closing is refused while they are locked.

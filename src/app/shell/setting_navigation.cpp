@@ -1,0 +1,54 @@
+#include "app/shell/setting_navigation.h"
+
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "app/pages/section_panel.h"
+#include "app/shell/configurator_window.h"
+
+namespace krx {
+namespace {
+
+constexpr int kFlashMs = 900;
+
+// A frame over the control for a moment; it takes no input.
+void Flash(QWidget& page, const SettingPlace& place) {
+    QRect r(place.control->mapTo(&page, QPoint(0, 0)), place.control->size());
+    if (auto* grid = qobject_cast<QTableWidget*>(place.control); grid && place.isCell()) {
+        const QRect cell = grid->visualRect(grid->model()->index(place.row, place.column));
+        r = QRect(grid->viewport()->mapTo(&page, cell.topLeft()), cell.size());
+    }
+    auto* frame = new QWidget(&page);
+    frame->setObjectName(QStringLiteral("SettingFlash"));
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->setAttribute(Qt::WA_StyledBackground);
+    frame->setStyleSheet(QStringLiteral("#SettingFlash { border: 3px solid #F57C00; "
+                                        "background: rgba(245, 124, 0, 40); }"));
+    frame->setGeometry(r.adjusted(-3, -3, 3, 3));
+    frame->show();
+    frame->raise();
+    QTimer::singleShot(kFlashMs, frame, &QObject::deleteLater);
+}
+
+}  // namespace
+
+bool GoToSetting(ConfiguratorWindow& window, SectionId section, const std::string& setting) {
+    SectionPanel* page = window.page(section);
+    if (!page) return false;
+    const SettingPlace place = page->placeOf(setting);
+    if (!place.found()) return false;
+    window.selectSection(section);
+    if (auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("ScrollBoxPanels"))) {
+        scroll->ensureWidgetVisible(place.control);
+    }
+    if (auto* grid = qobject_cast<QTableWidget*>(place.control); grid && place.isCell()) {
+        grid->setCurrentCell(place.row, place.column);
+        grid->scrollToItem(grid->item(place.row, place.column));
+    }
+    place.control->setFocus(Qt::OtherFocusReason);
+    Flash(*page, place);
+    return true;
+}
+
+}  // namespace krx
