@@ -1,12 +1,14 @@
 // The GUI thread while the technician edits: the longest gap of a 1 ms timer
 // while 200 edits are made through the controls, 20 on each of 10 pages,
-// each committed into the image and the change marks recomputed after it;
+// each committed into the image, the change marks recomputed and the list of
+// changes, open, refilled after it;
 // and how long the setting search takes to answer a keystroke.
 //
 // usage: bench_editing
 // Run it under Xvfb (DISPLAY) for a real window, or QT_QPA_PLATFORM=offscreen.
 
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
     options.window.portOverride = QStringLiteral("ttyKRXbenchNone");
     Configurator c = AssembleConfigurator(std::move(options));
     c.window->show();
+    // The list of changes open: it follows every edit too.
+    c.window->actions().EditChanges->trigger();
     RunFor(1000);
 
     // Ten pages, twenty visible controls each.

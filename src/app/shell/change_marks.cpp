@@ -1,6 +1,7 @@
 #include "app/shell/change_marks.h"
 
 #include "config/body_description.h"
+#include "config/body_settings.h"
 #include "config/default_image.h"
 
 namespace krx {
@@ -8,18 +9,6 @@ namespace {
 
 QString Key(SectionId section, const std::string& setting) {
     return QString::number(section.index()) + QLatin1Char('|') + QString::fromStdString(setting);
-}
-
-// The settings of the shown sections in which the two bodies differ.
-void Collect(const ConfigImage& editor, const ConfigImage& reference, QSet<QString>& keys,
-             QSet<int>& sections) {
-    keys.clear();
-    sections.clear();
-    for (const SettingDifference& d : DiffBodies(editor, reference).settings) {
-        if (!d.section.isValid()) continue;  // a record the tree does not show
-        keys.insert(Key(d.section, d.name));
-        sections.insert(d.section.index());
-    }
 }
 
 QHash<QString, SettingValue> ValuesOf(const ConfigImage& image) {
@@ -67,14 +56,49 @@ std::optional<SettingValue> ChangeMarks::controllerValue(SectionId section,
 }
 
 void ChangeMarks::recompute() {
-    Collect(editor_, default_, fromDefault_, sectionsFromDefault_);
-    if (controller_) {
-        Collect(editor_, *controller_, fromController_, sectionsFromController_);
-    } else {
-        fromController_.clear();
-        sectionsFromController_.clear();
+    // The references' values are read once, when they become known; the
+    // editor's body is described once per edit.
+    fromDefault_.clear();
+    fromController_.clear();
+    sectionsFromDefault_.clear();
+    sectionsFromController_.clear();
+    editorValues_.clear();
+    for (const SettingEntry& e : DescribeBody(editor_).settings) {
+        if (!e.section.isValid()) continue;  // a record the tree does not show
+        const QString key = Key(e.section, e.name);
+        const auto differs = [&](const QHash<QString, SettingValue>& reference) {
+            const auto it = reference.constFind(key);
+            return it != reference.constEnd() && !(*it == e.value);
+        };
+        const bool fromDefault = differs(defaultValues_);
+        const bool fromController = controller_ && differs(controllerValues_);
+        if (fromDefault) {
+            fromDefault_.insert(key);
+            sectionsFromDefault_.insert(e.section.index());
+        }
+        if (fromController) {
+            fromController_.insert(key);
+            sectionsFromController_.insert(e.section.index());
+        }
+        if (fromDefault || fromController) editorValues_.insert(key, e.value);
     }
     emit changed();
+}
+
+std::vector<ChangedSetting> ChangeMarks::changes() const {
+    std::vector<ChangedSetting> all;
+    for (const ShownSetting& s : ShownSettings()) {
+        const QString key = Key(s.section, s.name);
+        const bool fromDefault = fromDefault_.contains(key);
+        const bool notInController = fromController_.contains(key);
+        if (fromDefault || notInController) all.push_back({s.section, s.name, fromDefault, notInController});
+    }
+    return all;
+}
+
+std::optional<SettingValue> ChangeMarks::editorValue(SectionId section,
+                                                     const std::string& setting) const {
+    return Find(editorValues_, section, setting);
 }
 
 bool ChangeMarks::differsFromDefault(SectionId section, const std::string& setting) const {

@@ -11,12 +11,21 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/body_description.h"
 #include "config/config_image.h"
 #include "config/section_id.h"
 
 namespace krx {
+
+// A setting that differs from a reference, in the tree's order.
+struct ChangedSetting {
+    SectionId section;
+    std::string name;
+    bool fromDefault = false;
+    bool notInController = false;
+};
 
 class ChangeMarks : public QObject {
     Q_OBJECT
@@ -43,6 +52,11 @@ public:
     bool notInController(SectionId section, const std::string& setting) const;
     bool sectionDiffersFromDefault(SectionId section) const;
     bool sectionNotInController(SectionId section) const;
+    // Every setting that differs from either reference, in the tree's order.
+    std::vector<ChangedSetting> changes() const;
+    // The editor's value of a setting that differs from either reference.
+    std::optional<SettingValue> editorValue(SectionId section, const std::string& setting) const;
+
     int changeCount() const { return int(fromDefault_.size()); }
     int notInControllerCount() const { return int(fromController_.size()); }
 
@@ -57,6 +71,7 @@ private:
     // "section|setting" -> value, for the shown sections.
     QHash<QString, SettingValue> defaultValues_;
     QHash<QString, SettingValue> controllerValues_;
+    QHash<QString, SettingValue> editorValues_;  // of the differing settings
     // "section|setting" of the settings of the shown sections that differ.
     QSet<QString> fromDefault_;
     QSet<QString> fromController_;

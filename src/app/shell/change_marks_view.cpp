@@ -70,10 +70,15 @@ void ChangeMarksView::markTree() {
         const SectionId section = SectionId::FromIndex(i);
         QTreeWidgetItem* item = SectionItem(tree, section);
         if (!item) continue;
-        QFont font = item->font(0);
-        font.setBold(marks_.sectionDiffersFromDefault(section));
-        item->setFont(0, font);
-        item->setIcon(0, marks_.sectionNotInController(section) ? kIcon : QIcon());
+        // Only what changes is set: every change lays the tree out again.
+        const bool bold = marks_.sectionDiffersFromDefault(section);
+        if (item->font(0).bold() != bold) {
+            QFont font = item->font(0);
+            font.setBold(bold);
+            item->setFont(0, font);
+        }
+        const bool marked = marks_.sectionNotInController(section);
+        if (item->icon(0).isNull() == marked) item->setIcon(0, marked ? kIcon : QIcon());
     }
 }
 

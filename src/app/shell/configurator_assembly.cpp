@@ -3,6 +3,7 @@
 #include "app/live/monitor_wiring.h"
 #include "app/shell/change_marks.h"
 #include "app/shell/change_marks_view.h"
+#include "app/shell/changes_dock.h"
 #include "app/shell/compare_view.h"
 #include "app/shell/file_commands.h"
 #include "app/shell/outward_links_controller.h"
@@ -32,6 +33,7 @@ Configurator AssembleConfigurator(AssemblyOptions options) {
     QObject::connect(c.operations, &OperationController::controllerBodyKnown, marks,
             &ChangeMarks::setControllerBody);
     marks->recompute();
+    c.changes = new ChangesDock(*c.window, *c.marks);
     c.search = new SettingSearchBox(*c.window);
     c.window->addAboveTree(c.search);
     return c;

@@ -20,6 +20,7 @@ class ReportCommand;
 class ChangeMarks;
 class ChangeMarksView;
 class SettingSearchBox;
+class ChangesDock;
 
 struct AssemblyOptions {
     ConfiguratorWindowSetup window;
@@ -42,6 +43,7 @@ struct Configurator {
     ChangeMarks* marks = nullptr;                 // owned by the window
     ChangeMarksView* marksView = nullptr;         // owned by the window
     SettingSearchBox* search = nullptr;           // owned by the window
+    ChangesDock* changes = nullptr;               // owned by the window
 };
 
 Configurator AssembleConfigurator(AssemblyOptions options = {});

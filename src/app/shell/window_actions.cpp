@@ -83,6 +83,10 @@ WindowActions CreateWindowActions(QMainWindow& window) {
     a.FileReport = MakeAction(window, "FileReport", "Отчёт о конфигурации...",
                               "Сохранить отчёт о конфигурации для печати (PDF или HTML)");
     a.FileClose = MakeAction(window, "N7", "Закрыть");
+    a.EditChanges = MakeAction(window, "EditChanges", QObject::tr("Изменения..."),
+                               QObject::tr("Список параметров, отличных от значений по умолчанию "
+                                           "и от конфигурации контроллера"),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
     a.ComPortConfig = MakeAction(window, "ComPortConfig", "COM порт...", "Настройка COM порта");
     a.Programm = MakeAction(window, "Programm", "Программировать",
                             "Загрузить конфигурацию в контроллер и перезапустить", Qt::Key_F5);
@@ -108,6 +112,9 @@ WindowActions CreateWindowActions(QMainWindow& window) {
     file->addActions({a.FileNew1, a.FileOpen1, a.FileSave1, a.FileHistory, a.FileReport});
     file->addSeparator();
     file->addAction(a.FileClose);
+    QMenu* editing = bar->addMenu(QObject::tr("Правка"));
+    editing->setObjectName("MenuEdit");
+    editing->addAction(a.EditChanges);
     QMenu* setup = bar->addMenu("Настройка");
     setup->setObjectName("N8");
     setup->addAction(a.ComPortConfig);

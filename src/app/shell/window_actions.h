@@ -1,6 +1,6 @@
 #pragma once
-// The actions of the main window with their menus ("Файл", "Настройка",
-// "Контроллер", "?") and tool buttons. Handlers are connected by the window.
+// The actions of the main window with their menus ("Файл", "Правка",
+// "Настройка", "Контроллер", "?") and tool buttons. Handlers are connected by the window.
 
 #include <QList>
 #include <QString>
@@ -17,6 +17,7 @@ struct WindowActions {
     QAction* FileHistory = nullptr;  // "История конфигураций..."
     QAction* FileReport = nullptr;   // "Отчёт о конфигурации..."
     QAction* FileClose = nullptr;
+    QAction* EditChanges = nullptr;  // "Изменения...": the list of changed settings
     QAction* ComPortConfig = nullptr;
     QAction* Programm = nullptr;
     QAction* ReadConf = nullptr;

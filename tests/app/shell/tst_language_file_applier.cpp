@@ -504,8 +504,8 @@ void TestLanguageFileApplier::englishFile_leavesOnlyTheNamedRussianTexts() {
         "Название профиля", " Границы зон тревоги входов ", " Воздействие на реле / выходы ",
         // The volt unit ("В") and the profile sliders' upper and lower marks.
         "В", "Н",
-        // Our own menu items, which no line of the file names.
-        "История конфигураций...", "Отчёт о конфигурации...",
+        // Our own menu and menu items, which no line of the file names.
+        "История конфигураций...", "Отчёт о конфигурации...", "Правка", "Изменения...",
     };
     // Values in volts and the controller's balance line read "3.33 В" and
     // "Баланс лицевого счета: 150.50"; the profiles' note is one text.
@@ -536,7 +536,9 @@ void TestLanguageFileApplier::englishFile_leavesOnlyTheNamedRussianTexts() {
         if (button->text().contains(kCyrillic)) left.insert(button->objectName() + ": " + button->text());
     }
     for (QAction* action : w.menuBar()->actions()) {
-        if (action->text().contains(kCyrillic)) left.insert("menu: " + action->text());
+        if (action->text().contains(kCyrillic) && !allowed.count(action->text())) {
+            left.insert("menu: " + action->text());
+        }
         if (QMenu* menu = action->menu()) {
             for (QAction* item : menu->actions()) {
                 if (item->text().contains(kCyrillic) && !allowed.count(item->text())) {
