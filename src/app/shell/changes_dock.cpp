@@ -56,9 +56,7 @@ ChangesDock::ChangesDock(ConfiguratorWindow& window, const ChangeMarks& marks)
         if (isVisible()) refill();
     });
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        if (!visible) return;
-        refill();
-        for (int c = 0; c < kColumns; ++c) list_->resizeColumnToContents(c);
+        if (visible) refill();
     });
     connect(window.actions().EditChanges, &QAction::triggered, this, [this] {
         show();
@@ -93,6 +91,11 @@ void ChangesDock::refill() {
         rows << row;
     }
     list_->addTopLevelItems(rows);
+    // The columns fit their words when rows come or go, not on every edit.
+    if (rows.size() != shownRows_) {
+        for (int c = 0; c < kColumns; ++c) list_->resizeColumnToContents(c);
+    }
+    shownRows_ = int(rows.size());
 }
 
 void ChangesDock::goTo(QTreeWidgetItem* item) {

@@ -38,6 +38,7 @@ private:
     QTreeWidget* list_ = nullptr;
     QCheckBox* fromDefault_ = nullptr;
     QCheckBox* fromController_ = nullptr;
+    int shownRows_ = -1;
 };
 
 }  // namespace krx

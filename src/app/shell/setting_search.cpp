@@ -26,8 +26,8 @@ void SettingSearch::readWords() {
         const QString caption = captions.isEmpty() ? QString() : captions.first();
         entries_.push_back({s.section, s.name, name.toLower(), captions.join('\n').toLower(),
                             section.toLower(),
-                            section + QStringLiteral(" — ") +
-                                (caption.isEmpty() ? name : caption + " (" + name + ')')});
+                            (caption.isEmpty() ? name : caption + " (" + name + ')') +
+                                QStringLiteral(" — ") + section});
     }
 }
 

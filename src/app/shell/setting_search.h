@@ -18,7 +18,7 @@ class ConfiguratorWindow;
 struct SearchMatch {
     SectionId section;
     std::string setting;
-    QString line;  // "section — caption (Name)", as the results list shows it
+    QString line;  // "caption (Name) — section", as the results list shows it
     int tier = 0;  // 0 the name itself .. 5 the value
 };
 

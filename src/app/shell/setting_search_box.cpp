@@ -23,6 +23,8 @@ SettingSearchBox::SettingSearchBox(ConfiguratorWindow& window)
     results_ = new QListWidget(this);
     results_->setObjectName(QStringLiteral("SettingSearchResults"));
     results_->hide();
+    // A few lines: the tree below stays in sight.
+    results_->setMaximumHeight(8 * results_->fontMetrics().height() + 8);
     layout->addWidget(field_);
     layout->addWidget(results_);
 

@@ -26,7 +26,7 @@ QString LabelText(QLayoutItem* item) {
     return label ? label->text() : QString();
 }
 
-// The label left of the control in a grid, or before it in a box.
+// The label left of the control in a grid's row, or the one before it in a box.
 QString LabelBeside(const QWidget& control) {
     QWidget* parent = control.parentWidget();
     QLayout* layout = parent ? LayoutHolding(parent->layout(), &control) : nullptr;
@@ -39,8 +39,7 @@ QString LabelBeside(const QWidget& control) {
             const QString text = LabelText(grid->itemAtPosition(row, c));
             if (!text.isEmpty()) return text;
         }
-        // A label above, in the same column.
-        return row > 0 ? LabelText(grid->itemAtPosition(row - 1, column)) : QString();
+        return {};
     }
     if (qobject_cast<QBoxLayout*>(layout) && index > 0) return LabelText(layout->itemAt(index - 1));
     return {};

@@ -91,6 +91,8 @@ void TestSettingSearch::theNameItself_comesFirst() {
 void TestSettingSearch::sectionAndValue_findTheirSettings() {
     Rig rig;
     SettingSearch search(*rig.window);
+    // A check box below the averaging time's label is not named by it.
+    QVERIFY(!Finds(search.find("усредн"), sections::kPower, "ExtPowerFault"));
     // The section's node text.
     QVERIFY(Finds(search.find("Соединение 3"), SectionId::FromIndex(4), "Phone"));
     // A value as the window shows it: the averaging time's list item.
@@ -113,7 +115,7 @@ void TestSettingSearch::enter_goesToTheControl() {
     QTest::keyClicks(box->field(), "PowerSignAverTime");
     QVERIFY(box->results()->isVisible());
     QVERIFY(box->results()->count() >= 1);
-    QVERIFY(box->results()->item(0)->text().endsWith("(PowerSignAverTime)"));
+    QVERIFY(box->results()->item(0)->text().startsWith("Время усреднения сигнала (PowerSignAverTime) — "));
 
     QTest::keyClick(box->field(), Qt::Key_Return);
 
