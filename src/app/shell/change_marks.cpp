@@ -1,7 +1,11 @@
 #include "app/shell/change_marks.h"
 
+#include <utility>
+
 #include "config/body_description.h"
 #include "config/body_settings.h"
+#include "config/config_file.h"
+#include "config/config_history.h"
 #include "config/default_image.h"
 
 namespace krx {
@@ -31,9 +35,12 @@ std::optional<SettingValue> Find(const QHash<QString, SettingValue>& values, Sec
 ChangeMarks::ChangeMarks(const ConfigImage& editor, QObject* parent)
     : QObject(parent), editor_(editor), default_(DefaultImage()), defaultValues_(ValuesOf(default_)) {}
 
-void ChangeMarks::setControllerBody(const ConfigImage& controller) {
+void ChangeMarks::setControllerBody(const ConfigImage& controller, const QDateTime& at) {
+    // An operation's body is of the controller identified last; before any
+    // identification, of the next one.
+    if (serial_.isEmpty()) adoptSerial_ = true;
     controller_ = controller;
-    controllerKnownAt_ = QDateTime::currentDateTime();
+    controllerKnownAt_ = at;
     controllerValues_ = ValuesOf(controller);
     recompute();
 }
@@ -43,6 +50,25 @@ void ChangeMarks::forgetController() {
     controllerKnownAt_ = {};
     controllerValues_.clear();
     recompute();
+}
+
+void ChangeMarks::controllerIdentified(const QString& serial, const QString& workingDirectory) {
+    if (serial == serial_) return;
+    serial_ = serial;
+    if (std::exchange(adoptSerial_, false)) return;
+    const std::vector<HistoryEntry> kept =
+        ListHistory(std::filesystem::path(workingDirectory.toStdString()), serial.toStdString());
+    // The newest copy that reads as a configuration.
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+        ConfigImage copy;
+        if (ReadConfigFile(copy, it->file.string()) != 0) continue;
+        const QDateTime at = QDateTime::fromString(QString::fromStdString(it->time),
+                                                   QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+        setControllerBody(copy, at);
+        adoptSerial_ = false;
+        return;
+    }
+    forgetController();
 }
 
 std::optional<SettingValue> ChangeMarks::defaultValue(SectionId section,

@@ -32,9 +32,15 @@ class ChangeMarks : public QObject {
 public:
     explicit ChangeMarks(const ConfigImage& editor, QObject* parent = nullptr);
 
-    // The body the controller holds now; unknown until an operation says.
-    void setControllerBody(const ConfigImage& controller);
+    // The body the controller holds now, as an operation has just shown it
+    // (or as a kept copy of `at` says).
+    void setControllerBody(const ConfigImage& controller, const QDateTime& at = QDateTime::currentDateTime());
     void forgetController();
+    // The monitor has identified the controller `serial` (the 32 hex digits
+    // of the history's folders). Another controller than the one whose body
+    // is known brings its newest copy kept in `workingDirectory`'s history,
+    // or none.
+    void controllerIdentified(const QString& serial, const QString& workingDirectory);
     bool controllerKnown() const { return controller_.has_value(); }
     // When the controller's body became known.
     QDateTime controllerKnownAt() const { return controllerKnownAt_; }
@@ -68,6 +74,8 @@ private:
     ConfigImage default_;
     std::optional<ConfigImage> controller_;
     QDateTime controllerKnownAt_;
+    QString serial_;            // the controller the known body is of
+    bool adoptSerial_ = false;  // the body came before any identification
     // "section|setting" -> value, for the shown sections.
     QHash<QString, SettingValue> defaultValues_;
     QHash<QString, SettingValue> controllerValues_;

@@ -1,6 +1,8 @@
 #include "app/shell/configurator_assembly.h"
 
 #include "app/live/monitor_wiring.h"
+#include "device/ident_record.h"
+#include "monitor/monitor_host.h"
 #include "app/shell/change_marks.h"
 #include "app/shell/change_marks_view.h"
 #include "app/shell/changes_dock.h"
@@ -31,7 +33,12 @@ Configurator AssembleConfigurator(AssemblyOptions options) {
             &ChangeMarks::recompute);
     QObject::connect(c.operations, &OperationController::operationFinished, marks, &ChangeMarks::recompute);
     QObject::connect(c.operations, &OperationController::controllerBodyKnown, marks,
-            &ChangeMarks::setControllerBody);
+                     [marks](const ConfigImage& controller) { marks->setControllerBody(controller); });
+    QObject::connect(&c.monitor->host(), &MonitorHost::identified, marks,
+                     [marks, window = c.window.get()](const IdentValues& ident) {
+                         marks->controllerIdentified(IdWordsText(ident.uniqueId, u""),
+                                                     window->programDirectory());
+                     });
     marks->recompute();
     c.changes = new ChangesDock(*c.window, *c.marks);
     c.search = new SettingSearchBox(*c.window);

@@ -11,12 +11,18 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTreeWidget>
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/shell/change_marks.h"
 #include "app/shell/change_marks_view.h"
 #include "app/shell/section_tree.h"
 #include "app/widgets/mark_overlay.h"
+#include "config/config_history.h"
+#include "config/connection_section.h"
+#include "config/default_image.h"
 #include "support/sim_window_rig.h"
 
 using namespace krx;
@@ -80,6 +86,7 @@ private slots:
     void controllersBody_marksWhatItDoesNotHoldUntilARead();
     void marks_changeNoCaption();
     void toolTips_tellTheNameTheDefaultAndTheControllersValue();
+    void identifiedController_bringsItsNewestKeptCopy_anotherOneNone();
 };
 
 void TestChangeMarks::edit_marksItsControlItsNodeAndTheCount() {
@@ -184,6 +191,45 @@ void TestChangeMarks::toolTips_tellTheNameTheDefaultAndTheControllersValue() {
     action->setCurrentIndex(2);
     QVERIFY(committed.wait(krx::test::kEventWaitMs));
     QCOMPARE(action->toolTip().count("IncomungCallAction"), 1);
+}
+
+void TestChangeMarks::identifiedController_bringsItsNewestKeptCopy_anotherOneNone() {
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    // Two copies kept for the simulated controller; the newer one holds a
+    // number on connection 1.
+    const std::string serial = "4B52583331304C5400A1B2C30000002A";
+    const auto keep = [&](const char* phone, const char* time) {
+        ConfigImage copy = DefaultImage();
+        ConnectionSettings c;
+        LoadConnection(1, c, copy);
+        c.phone = phone;
+        StoreConnection(1, c, copy);
+        return !SaveToHistory(copy, dir.path().toStdString(), serial, time, HistoryKind::Read).empty();
+    };
+    QVERIFY(keep("+70000000000", "2026-12-01_09-00-00"));
+    QVERIFY(keep("+71111111111", "2026-12-02_10-30-00"));
+    {
+        Rig rig;
+        QTRY_VERIFY_WITH_TIMEOUT(CountLabel(rig)->text().contains("не в контроллере"),
+                                 krx::test::kEventWaitMs);
+        rig.window->selectSection(kConnection1);
+        QCOMPARE(MarksOf(rig, kConnection1, "Phone") & kMarkNotInController,
+                 unsigned(kMarkNotInController));
+        const QString when =
+            QLocale().toString(QDateTime(QDate(2026, 12, 2), QTime(10, 30)), QLocale::ShortFormat);
+        QWidget* phone = rig.window->page(kConnection1)->placeOf("Phone").control;
+        QVERIFY2(phone->toolTip().endsWith("В контроллере: +71111111111 (" + when + ")"),
+                 qPrintable(phone->toolTip()));
+
+        // Another controller on the port: nothing is kept of it.
+        rig.controller->withDevice([](sim::SimDevice& d) { d.identity().uniqueId[3] = 0x0000002B; });
+        QTRY_VERIFY_WITH_TIMEOUT(!CountLabel(rig)->text().contains("не в контроллере"),
+                                 krx::test::kEventWaitMs);
+        QCOMPARE(MarksOf(rig, kConnection1, "Phone") & kMarkNotInController, 0u);
+    }
+    QDir::setCurrent(previous);
 }
 
 QTEST_MAIN(TestChangeMarks)
