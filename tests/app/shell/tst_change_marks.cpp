@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 #include "app/shell/change_marks.h"
 #include "app/shell/change_marks_view.h"
@@ -24,6 +25,7 @@
 #include "config/connection_section.h"
 #include "config/default_image.h"
 #include "support/sim_window_rig.h"
+#include "support/working_directory.h"
 
 using namespace krx;
 using krx::test::Rig;
@@ -82,11 +84,17 @@ QStringList Captions(const Rig& rig) {
 class TestChangeMarks : public QObject {
     Q_OBJECT
 private slots:
+    // Each test in a folder of its own: no other test's history copies.
+    void init() { workingDirectory_ = std::make_unique<krx::test::ScopedWorkingDirectory>(); }
+    void cleanup() { workingDirectory_.reset(); }
     void edit_marksItsControlItsNodeAndTheCount();
     void controllersBody_marksWhatItDoesNotHoldUntilARead();
     void marks_changeNoCaption();
     void toolTips_tellTheNameTheDefaultAndTheControllersValue();
     void identifiedController_bringsItsNewestKeptCopy_anotherOneNone();
+
+private:
+    std::unique_ptr<krx::test::ScopedWorkingDirectory> workingDirectory_;
 };
 
 void TestChangeMarks::edit_marksItsControlItsNodeAndTheCount() {
@@ -194,9 +202,7 @@ void TestChangeMarks::toolTips_tellTheNameTheDefaultAndTheControllersValue() {
 }
 
 void TestChangeMarks::identifiedController_bringsItsNewestKeptCopy_anotherOneNone() {
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
+    const QString dir = workingDirectory_->path();
     // Two copies kept for the simulated controller; the newer one holds a
     // number on connection 1.
     const std::string serial = "4B52583331304C5400A1B2C30000002A";
@@ -206,7 +212,7 @@ void TestChangeMarks::identifiedController_bringsItsNewestKeptCopy_anotherOneNon
         LoadConnection(1, c, copy);
         c.phone = phone;
         StoreConnection(1, c, copy);
-        return !SaveToHistory(copy, dir.path().toStdString(), serial, time, HistoryKind::Read).empty();
+        return !SaveToHistory(copy, dir.toStdString(), serial, time, HistoryKind::Read).empty();
     };
     QVERIFY(keep("+70000000000", "2026-12-01_09-00-00"));
     QVERIFY(keep("+71111111111", "2026-12-02_10-30-00"));
@@ -229,7 +235,6 @@ void TestChangeMarks::identifiedController_bringsItsNewestKeptCopy_anotherOneNon
                                  krx::test::kEventWaitMs);
         QCOMPARE(MarksOf(rig, kConnection1, "Phone") & kMarkNotInController, 0u);
     }
-    QDir::setCurrent(previous);
 }
 
 QTEST_MAIN(TestChangeMarks)

@@ -8,9 +8,11 @@
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
+#include <memory>
 
 #include "app/shell/changes_dock.h"
 #include "support/sim_window_rig.h"
+#include "support/working_directory.h"
 
 using namespace krx;
 using krx::test::Rig;
@@ -55,9 +57,15 @@ ChangesDock* OpenAfterReconfiguring(Rig& rig) {
 class TestChangesDock : public QObject {
     Q_OBJECT
 private slots:
+    // Each test in a folder of its own: no other test's history copies.
+    void init() { workingDirectory_ = std::make_unique<krx::test::ScopedWorkingDirectory>(); }
+    void cleanup() { workingDirectory_.reset(); }
     void edit_appearsWithItsThreeValues();
     void filters_chooseTheReferences();
     void doubleClick_goesToTheControl();
+
+private:
+    std::unique_ptr<krx::test::ScopedWorkingDirectory> workingDirectory_;
 };
 
 void TestChangesDock::edit_appearsWithItsThreeValues() {

@@ -11,10 +11,12 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QtTest>
+#include <memory>
 #include <map>
 
 #include "config/body_settings.h"
 #include "support/sim_window_rig.h"
+#include "support/working_directory.h"
 
 using namespace krx;
 using krx::test::Rig;
@@ -87,10 +89,16 @@ void ChangeControl(const SettingPlace& place) {
 class TestEditWatch : public QObject {
     Q_OBJECT
 private slots:
+    // Each test in a folder of its own: no other test's history copies.
+    void init() { workingDirectory_ = std::make_unique<krx::test::ScopedWorkingDirectory>(); }
+    void cleanup() { workingDirectory_.reset(); }
     void edit_reachesTheImageWithoutLeavingThePage_data();
     void edit_reachesTheImageWithoutLeavingThePage();
     void switchingBetweenSectionsOfOnePage_isNoEdit();
     void typing_keepsTheTextAndTheCursor();
+
+private:
+    std::unique_ptr<krx::test::ScopedWorkingDirectory> workingDirectory_;
 };
 
 void TestEditWatch::edit_reachesTheImageWithoutLeavingThePage_data() {

@@ -10,10 +10,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 #include "app/shell/setting_search.h"
 #include "app/shell/setting_search_box.h"
 #include "support/sim_window_rig.h"
+#include "support/working_directory.h"
 
 using namespace krx;
 using krx::test::Rig;
@@ -33,6 +35,9 @@ SettingSearchBox* Box(const Rig& rig) { return rig.window->findChild<SettingSear
 class TestSettingSearch : public QObject {
     Q_OBJECT
 private slots:
+    // Each test in a folder of its own: no other test's history copies.
+    void init() { workingDirectory_ = std::make_unique<krx::test::ScopedWorkingDirectory>(); }
+    void cleanup() { workingDirectory_.reset(); }
     void query_findsTheAveragingTimeOfThePowerPage_data();
     void query_findsTheAveragingTimeOfThePowerPage();
     void englishCaptions_withTheShippedLanguageFile();
@@ -40,6 +45,9 @@ private slots:
     void sectionAndValue_findTheirSettings();
     void enter_goesToTheControl();
     void doubleClick_goesToTheCell();
+
+private:
+    std::unique_ptr<krx::test::ScopedWorkingDirectory> workingDirectory_;
 };
 
 void TestSettingSearch::query_findsTheAveragingTimeOfThePowerPage_data() {
@@ -58,10 +66,7 @@ void TestSettingSearch::query_findsTheAveragingTimeOfThePowerPage() {
 }
 
 void TestSettingSearch::englishCaptions_withTheShippedLanguageFile() {
-    QTemporaryDir dir;
-    QVERIFY(QFile::copy(KRX_PROJECT_DIR "/lang/lng-en.txt", dir.filePath("lng.txt")));
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
+    QVERIFY(QFile::copy(KRX_PROJECT_DIR "/lang/lng-en.txt", workingDirectory_->path() + "/lng.txt"));
     {
         Rig rig;
         QVERIFY(rig.window->languageLoaded());
@@ -70,7 +75,6 @@ void TestSettingSearch::englishCaptions_withTheShippedLanguageFile() {
         // The Russian words are gone from the screen, and from the search.
         QVERIFY(!Finds(search.find("усредн"), sections::kPower, "PowerSignAverTime"));
     }
-    QDir::setCurrent(previous);
 }
 
 void TestSettingSearch::theNameItself_comesFirst() {
