@@ -1,8 +1,6 @@
 #include "app/shell/change_marks_view.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QStatusBar>
 #include <QLocale>
 #include <QTreeWidget>
@@ -17,24 +15,6 @@
 
 namespace krx {
 namespace {
-
-// The tree's mark for a section the controller does not hold as edited:
-// the triangle the page draws beside the controls.
-QIcon NotInControllerIcon() {
-    QPixmap pixmap(12, 12);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xF5, 0x7C, 0x00));
-    QPainterPath triangle;
-    triangle.moveTo(1, 11);
-    triangle.lineTo(11, 11);
-    triangle.lineTo(1, 1);
-    triangle.closeSubpath();
-    painter.drawPath(triangle);
-    return QIcon(pixmap);
-}
 
 // Where a control keeps what this view appended to its tool-tip.
 constexpr const char* kAppended = "krxSettingToolTip";

@@ -125,7 +125,7 @@ void ConfiguratorWindow::watchEdits() {
 void ConfiguratorWindow::commitEdit() {
     // While a command holds the device the image is its own; the command
     // commits the page itself before it takes the image.
-    if (gate_.busy() || switcher_->filling()) return;
+    if (gate_.busy()) return;
     switcher_->commitCurrent();
     emit imageEdited();
 }

@@ -20,9 +20,6 @@ public:
     // Watches the place of every setting of every section the tree shows.
     EditWatch(const SectionPages& pages, QObject* parent);
 
-    // How many controls and grids are watched.
-    int watchedCount() const { return static_cast<int>(pageOf_.size()); }
-
 signals:
     // A control or a cell of `page` changed, by the user or by the program.
     void pageEdited(krx::SectionPanel* page);

@@ -6,6 +6,7 @@
 
 #include "app/pages/section_panel.h"
 #include "app/shell/configurator_window.h"
+#include "app/widgets/mark_overlay.h"
 
 namespace krx {
 namespace {
@@ -14,17 +15,19 @@ constexpr int kFlashMs = 900;
 
 // A frame over the control for a moment; it takes no input.
 void Flash(QWidget& page, const SettingPlace& place) {
-    QRect r(place.control->mapTo(&page, QPoint(0, 0)), place.control->size());
-    if (auto* grid = qobject_cast<QTableWidget*>(place.control); grid && place.isCell()) {
-        const QRect cell = grid->visualRect(grid->model()->index(place.row, place.column));
-        r = QRect(grid->viewport()->mapTo(&page, cell.topLeft()), cell.size());
-    }
+    const QRect r = PlaceRect(place, page);
+    if (r.isEmpty()) return;
     auto* frame = new QWidget(&page);
     frame->setObjectName(QStringLiteral("SettingFlash"));
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->setAttribute(Qt::WA_StyledBackground);
-    frame->setStyleSheet(QStringLiteral("#SettingFlash { border: 3px solid #F57C00; "
-                                        "background: rgba(245, 124, 0, 40); }"));
+    const QColor colour = MarkColour(kMarkNotInController);
+    frame->setStyleSheet(QStringLiteral("#SettingFlash { border: 3px solid %1; "
+                                        "background: rgba(%2, %3, %4, 40); }")
+                             .arg(colour.name())
+                             .arg(colour.red())
+                             .arg(colour.green())
+                             .arg(colour.blue()));
     frame->setGeometry(r.adjusted(-3, -3, 3, 3));
     frame->show();
     frame->raise();

@@ -6,6 +6,8 @@
 // yet. Shape and colour both tell them apart. Every mouse event passes
 // through to the page.
 
+#include <QColor>
+#include <QIcon>
 #include <QVector>
 #include <QWidget>
 
@@ -17,6 +19,12 @@ enum MarkKind : unsigned {
     kMarkFromDefault = 1,
     kMarkNotInController = 2,
 };
+
+// The colour of a kind of mark, saturated enough for light and dark palettes.
+QColor MarkColour(MarkKind kind);
+// The tree's mark for a section the controller does not hold as edited: the
+// triangle drawn beside the controls.
+QIcon NotInControllerIcon();
 
 struct SettingMark {
     SettingPlace place;
@@ -30,10 +38,6 @@ public:
 
     void setMarks(QVector<SettingMark> marks);
     const QVector<SettingMark>& marks() const { return marks_; }
-
-    // The control or the cell the marks of `place` stand beside, in the
-    // overlay's coordinates; empty when it is not on screen.
-    QRect markedRect(const SettingPlace& place) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

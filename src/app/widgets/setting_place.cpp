@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTableWidget>
 #include <QWidget>
 
 namespace krx {
@@ -25,6 +26,17 @@ QWidget* ControlNamed(const QWidget& page, const QString& bareName) {
 }
 
 }  // namespace
+
+QRect PlaceRect(const SettingPlace& place, const QWidget& page) {
+    if (!place.found() || !place.control->isVisibleTo(&page)) return {};
+    if (!place.isCell()) return {place.control->mapTo(&page, QPoint(0, 0)), place.control->size()};
+    auto* grid = qobject_cast<QTableWidget*>(place.control);
+    if (!grid) return {};
+    const QRect cell = grid->visualRect(grid->model()->index(place.row, place.column));
+    const QRect shown = cell.intersected(grid->viewport()->rect());
+    if (shown.isEmpty()) return {};
+    return {grid->viewport()->mapTo(&page, shown.topLeft()), shown.size()};
+}
 
 std::optional<PartOfName> SplitPart(std::string_view setting) {
     const std::size_t dot = setting.find('.');

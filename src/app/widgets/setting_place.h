@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <QRect>
+
 class QWidget;
 
 namespace krx {
@@ -19,6 +21,10 @@ struct SettingPlace {
     bool found() const { return control != nullptr; }
     bool isCell() const { return row >= 0; }
 };
+
+// The control or the cell, in `page`'s coordinates; empty when it is hidden
+// or, for a cell, scrolled out of its grid's view.
+QRect PlaceRect(const SettingPlace& place, const QWidget& page);
 
 // A setting of a repeated part: "Scenario3.Step12.High" is part "Scenario",
 // number 3, field "Step12.High".

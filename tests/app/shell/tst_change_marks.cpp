@@ -55,14 +55,6 @@ QTreeWidgetItem* Node(const Rig& rig, SectionId section) {
     return SectionItem(rig.window->sectionTree(), section);
 }
 
-void TypePhone(Rig& rig, const QString& phone) {
-    rig.window->selectSection(kConnection1);
-    auto* edit = qobject_cast<QLineEdit*>(rig.window->page(kConnection1)->placeOf("Phone").control);
-    QVERIFY(edit);
-    QSignalSpy committed(rig.window.get(), &ConfiguratorWindow::imageEdited);
-    edit->setText(phone);
-    QVERIFY(committed.wait(krx::test::kEventWaitMs));
-}
 
 // Every caption a language file may own: buttons, group boxes, actions and
 // the tree's node texts by object name, and the labels of the page the
@@ -106,7 +98,7 @@ void TestChangeMarks::edit_marksItsControlItsNodeAndTheCount() {
     QVERIFY2(countBefore.startsWith("Изменено: "), qPrintable(countBefore));
     const int before = countBefore.mid(10).toInt();
 
-    TypePhone(rig, "+79001234567");
+    QVERIFY(krx::test::TypeSetting(rig, kConnection1, "Phone", "+79001234567"));
 
     QCOMPARE(MarksOf(rig, kConnection1, "Phone"), unsigned(kMarkFromDefault));
     QVERIFY(Node(rig, kConnection1)->font(0).bold());
@@ -126,7 +118,7 @@ void TestChangeMarks::controllersBody_marksWhatItDoesNotHoldUntilARead() {
     QVERIFY2(CountLabel(rig)->text().endsWith(" / не в контроллере: 0"),
              qPrintable(CountLabel(rig)->text()));
 
-    TypePhone(rig, "+79001234567");
+    QVERIFY(krx::test::TypeSetting(rig, kConnection1, "Phone", "+79001234567"));
 
     QCOMPARE(MarksOf(rig, kConnection1, "Phone"), unsigned(kMarkFromDefault | kMarkNotInController));
     QVERIFY(!Node(rig, kConnection1)->icon(0).isNull());
@@ -152,7 +144,7 @@ void TestChangeMarks::marks_changeNoCaption() {
     const QStringList before = Captions(rig);
     rig.actions().Reconfigurate->trigger();
     QVERIFY(krx::test::WaitIdle(rig));
-    TypePhone(rig, "+79001234567");
+    QVERIFY(krx::test::TypeSetting(rig, kConnection1, "Phone", "+79001234567"));
     rig.window->selectSection(sections::kController);
     QVERIFY(Node(rig, kConnection1)->font(0).bold());
 

@@ -21,14 +21,6 @@ namespace {
 
 const SectionId kConnection1 = SectionId::FromIndex(2);
 
-void Type(Rig& rig, SectionId section, const char* setting, const QString& text) {
-    rig.window->selectSection(section);
-    auto* edit = qobject_cast<QLineEdit*>(rig.window->page(section)->placeOf(setting).control);
-    QVERIFY(edit);
-    QSignalSpy committed(rig.window.get(), &ConfiguratorWindow::imageEdited);
-    edit->setText(text);
-    QVERIFY(committed.wait(krx::test::kEventWaitMs));
-}
 
 QTreeWidgetItem* Row(const ChangesDock& dock, const QString& setting, const QString& section) {
     QTreeWidget* list = dock.list();
@@ -74,7 +66,7 @@ void TestChangesDock::edit_appearsWithItsThreeValues() {
     QVERIFY(dock);
     QVERIFY(!Row(*dock, "Phone", "Соединение 1"));
 
-    Type(rig, kConnection1, "Phone", "+79001234567");
+    QVERIFY(krx::test::TypeSetting(rig, kConnection1, "Phone", "+79001234567"));
 
     QTreeWidgetItem* row = Row(*dock, "Phone", "Соединение 1");
     QVERIFY(row);
@@ -82,7 +74,7 @@ void TestChangesDock::edit_appearsWithItsThreeValues() {
     QCOMPARE(row->text(ChangesDock::kController), QString());  // none was programmed
     QCOMPARE(row->text(ChangesDock::kEditor), QStringLiteral("+79001234567"));
     // It follows the next edit.
-    Type(rig, SectionId::FromIndex(3), "Phone", "+79007654321");
+    QVERIFY(krx::test::TypeSetting(rig, SectionId::FromIndex(3), "Phone", "+79007654321"));
     QVERIFY(Row(*dock, "Phone", "Соединение 2"));
     QVERIFY(Row(*dock, "Phone", "Соединение 1"));
 }
@@ -92,7 +84,7 @@ void TestChangesDock::filters_chooseTheReferences() {
     ChangesDock* dock = OpenAfterReconfiguring(rig);
     QVERIFY(dock);
     const int differingFromDefault = dock->list()->topLevelItemCount();
-    Type(rig, kConnection1, "Phone", "+79001234567");
+    QVERIFY(krx::test::TypeSetting(rig, kConnection1, "Phone", "+79001234567"));
     QCOMPARE(dock->list()->topLevelItemCount(), differingFromDefault + 1);
 
     // Only what the controller does not hold: the one edit.
@@ -111,7 +103,7 @@ void TestChangesDock::doubleClick_goesToTheControl() {
     QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
     ChangesDock* dock = OpenAfterReconfiguring(rig);
     QVERIFY(dock);
-    Type(rig, kConnection1, "Phone", "+79001234567");
+    QVERIFY(krx::test::TypeSetting(rig, kConnection1, "Phone", "+79001234567"));
     rig.window->selectSection(sections::kController);
     QTreeWidgetItem* row = Row(*dock, "Phone", "Соединение 1");
     QVERIFY(row);

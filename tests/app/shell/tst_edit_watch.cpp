@@ -12,9 +12,8 @@
 #include <QTableWidget>
 #include <QtTest>
 #include <memory>
-#include <map>
 
-#include "config/body_settings.h"
+#include "config/body_description.h"
 #include "support/sim_window_rig.h"
 #include "support/working_directory.h"
 
@@ -23,37 +22,11 @@ using krx::test::Rig;
 
 namespace {
 
-// Every setting of the body as text, keyed by its part and name.
-class ValueTexts final : public BodyVisitor {
-public:
-    std::map<std::string, std::string> values;
-    void beginPart(const BodyPart& part) override { part_ = part.title; }
-    void text(const std::string& name, std::string& v) override { put(name, v); }
-    void flag(const std::string& name, bool& v) override { put(name, v ? "1" : "0"); }
-    void number(const std::string& name, int& v, int, int) override { put(name, std::to_string(v)); }
-    void choice(const std::string& name, int& v, const ItemList&) override {
-        put(name, std::to_string(v));
-    }
-
-private:
-    void put(const std::string& name, const std::string& v) { values[part_ + " / " + name] = v; }
-    std::string part_;
-};
-
-std::map<std::string, std::string> Values(const ConfigImage& image) {
-    BodySettings settings = LoadBodySettings(image);
-    ValueTexts visitor;
-    VisitBodySettings(settings, visitor);
-    return visitor.values;
-}
-
-// The keys whose values differ.
-QStringList Changed(const std::map<std::string, std::string>& before,
-                    const std::map<std::string, std::string>& after) {
+// The settings in which two bodies differ, as "part / name".
+QStringList Changed(const ConfigImage& before, const ConfigImage& after) {
     QStringList changed;
-    for (const auto& [key, value] : after) {
-        const auto old = before.find(key);
-        if (old == before.end() || old->second != value) changed << QString::fromStdString(key);
+    for (const SettingDifference& d : DiffBodies(before, after).settings) {
+        changed << QString::fromStdString(d.part + " / " + d.name);
     }
     return changed;
 }
@@ -126,14 +99,14 @@ void TestEditWatch::edit_reachesTheImageWithoutLeavingThePage() {
     w.selectSection(id);
     const SettingPlace place = w.page(id)->placeOf(setting.toStdString());
     QVERIFY(place.found());
-    const auto before = Values(w.image());
+    const ConfigImage before = w.image();
     QSignalSpy committed(&w, &ConfiguratorWindow::imageEdited);
 
     ChangeControl(place);
 
     QVERIFY(committed.wait(krx::test::kEventWaitMs));
     QCOMPARE(w.currentSectionId(), id);
-    const QStringList changed = Changed(before, Values(w.image()));
+    const QStringList changed = Changed(before, w.image());
     // Exactly the edited setting of the shown section, in the image.
     QCOMPARE(changed.size(), 1);
     QVERIFY2(changed.first().endsWith(" / " + setting), qPrintable(changed.first()));
@@ -153,7 +126,7 @@ void TestEditWatch::switchingBetweenSectionsOfOnePage_isNoEdit() {
     qobject_cast<QLineEdit*>(phone.control)->setText(QStringLiteral("+70000000001"));
     QSignalSpy committed(&w, &ConfiguratorWindow::imageEdited);
     QVERIFY(committed.wait(krx::test::kEventWaitMs));
-    const auto edited = Values(w.image());
+    const ConfigImage edited = w.image();
     committed.clear();
 
     for (int pass = 0; pass < 3; ++pass) {
@@ -166,7 +139,7 @@ void TestEditWatch::switchingBetweenSectionsOfOnePage_isNoEdit() {
     QTest::qWait(50);  // lets a wrongly scheduled commit run, if there were one
 
     QCOMPARE(committed.count(), 0);
-    QCOMPARE(Changed(edited, Values(w.image())), QStringList());
+    QCOMPARE(Changed(edited, w.image()), QStringList());
 }
 
 void TestEditWatch::typing_keepsTheTextAndTheCursor() {

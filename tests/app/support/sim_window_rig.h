@@ -95,4 +95,8 @@ struct Rig {
 // Waits until the window is handed back (idle()).
 bool WaitIdle(const Rig& rig, int ms = kEventWaitMs);
 
+// Selects `section`, puts `text` into the line edit of `setting` there and
+// waits until the window has committed the edit; false when either fails.
+bool TypeSetting(Rig& rig, SectionId section, const char* setting, const QString& text);
+
 }  // namespace krx::test

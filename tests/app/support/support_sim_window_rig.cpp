@@ -1,6 +1,8 @@
 #include "support/sim_window_rig.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "support/fake_window_services.h"
@@ -38,6 +40,15 @@ bool WaitIdle(const Rig& rig, int ms) {
     timer.start();
     while (!rig.idle() && timer.elapsed() < ms) QTest::qWait(20);
     return rig.idle();
+}
+
+bool TypeSetting(Rig& rig, SectionId section, const char* setting, const QString& text) {
+    rig.window->selectSection(section);
+    auto* edit = qobject_cast<QLineEdit*>(rig.window->page(section)->placeOf(setting).control);
+    if (!edit) return false;
+    QSignalSpy committed(rig.window.get(), &ConfiguratorWindow::imageEdited);
+    edit->setText(text);
+    return committed.wait(kEventWaitMs);
 }
 
 }  // namespace krx::test
