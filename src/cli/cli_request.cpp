@@ -39,9 +39,13 @@ const std::vector<CommandInfo>& Commands() {
          "read or program the controller's 8 bytes of system parameters (a text file of 16 hex digits)", true},
         {"history", Command::History, "[SERIAL]",
          "list the configurations kept from every read and programming, by controller and time", false},
-        {"dump", Command::Dump, "FILE", "print a configuration (.cnt or text) as text, setting by setting (-o OUT)",
+        {"dump", Command::Dump, "FILE",
+         "print a configuration (.cnt or text) as text, setting by setting (-o OUT); --changed: only the settings "
+         "that differ from the defaults, a preset",
          false},
-        {"load", Command::Load, "FILE.toml", "turn a configuration text back into a configuration file (-o FILE.cnt)",
+        {"load", Command::Load, "FILE.toml",
+         "turn a configuration text back into a configuration file (-o FILE.cnt); --onto BASE.cnt: put a text "
+         "that lists only some settings onto BASE",
          false},
         {"diff", Command::Diff, "A B",
          "list the settings that differ between two configurations (.cnt or text); exit 1 when they differ", false},
@@ -123,6 +127,11 @@ Parsed ParseCommandLine(const QStringList& arguments, const std::optional<QStrin
     const QCommandLineOption sync("sync", "Set the controller's clock to this computer's time.");
     const QCommandLineOption set("set", "Set the controller's clock to the time given.", "dd.mm.yy hh:mm:ss");
     const QCommandLineOption format("format", "The text's form: toml (the default) or json.", "toml|json");
+    const QCommandLineOption changed("changed", "Only the settings that differ from the built-in defaults.");
+    const QCommandLineOption onto("onto",
+                                  "Put the settings the text lists onto this configuration (.cnt or text); "
+                                  "nothing else changes.",
+                                  "BASE");
 
     QList<QCommandLineOption> options{help, json, quiet};
     if (info->needsPort) options << port << password;
@@ -131,8 +140,8 @@ Parsed ParseCommandLine(const QStringList& arguments, const std::optional<QStrin
     case Command::Program: options << noRestart << clearModes << changedOnly << each; break;
     case Command::Clock: options << sync << set; break;
     case Command::SysParams: options << output; break;
-    case Command::Dump: options << output << format; break;
-    case Command::Load: options << output; break;
+    case Command::Dump: options << output << format << changed; break;
+    case Command::Load: options << output << onto; break;
     case Command::Report: options << output << port; break;
     default: break;
     }
@@ -239,12 +248,15 @@ Parsed ParseCommandLine(const QStringList& arguments, const std::optional<QStrin
         r.outputFile = parser.value(output);
         r.format = parser.isSet(format) ? parser.value(format) : QStringLiteral("toml");
         if (r.format != "toml" && r.format != "json") return refuse("--format toml or --format json.");
+        r.changedSettings = parser.isSet(changed);
         break;
     case Command::Load:
         if (args.size() != 1) return refuse("one configuration text is needed.");
         r.file = args.first();
         r.outputFile = parser.value(output);
         if (r.outputFile.isEmpty()) return refuse("the file to write is needed (-o FILE.cnt).");
+        r.ontoFile = parser.value(onto);
+        if (parser.isSet(onto) && r.ontoFile.isEmpty()) return refuse("--onto needs a configuration.");
         break;
     case Command::Report:
         if (args.size() != 1) return refuse("one configuration file is needed.");

@@ -62,6 +62,8 @@ struct Request {
     int scenario = 0;    // output N scenario S: 1..14
     QString serial;      // history [SERIAL]
     QString format;      // dump: "toml" or "json"
+    bool changedSettings = false;  // dump --changed: only what differs from the defaults
+    QString ontoFile;    // load --onto: the configuration a part is put onto
     QString otherFile;   // diff: the second file
 };
 

@@ -359,8 +359,9 @@ Result RunDump(const Request& request) {
     Report report(request);
     const std::optional<ConfigImage> image = InputConfiguration(request.file, report);
     if (!image) return report.finish(exit_code::kFile);
+    const TextFormat format = request.format == QLatin1String("json") ? TextFormat::Json : TextFormat::Toml;
     const std::string text =
-        BodyAsText(*image, request.format == QLatin1String("json") ? TextFormat::Json : TextFormat::Toml);
+        request.changedSettings ? ChangedSettingsAsText(*image, format) : BodyAsText(*image, format);
     if (request.outputFile.isEmpty()) {
         Result r;
         r.out = FromUtf8(text);
@@ -372,7 +373,14 @@ Result RunDump(const Request& request) {
 
 Result RunLoad(const Request& request) {
     Report report(request);
-    const std::optional<ConfigImage> image = InputConfiguration(request.file, report);
+    std::optional<ConfigImage> image;
+    if (request.ontoFile.isEmpty()) {
+        image = InputConfiguration(request.file, report);
+    } else if (const std::optional<ConfigImage> base = InputConfiguration(request.ontoFile, report)) {
+        const TextLoadResult part = SettingsOntoBodyFromFile(QFile::encodeName(request.file).toStdString(), *base);
+        if (part.ok) image = part.image;
+        else report.message(request.file + ": " + FromUtf8(part.error));
+    }
     if (!image) return report.finish(exit_code::kFile);
     return FinishWriting(report, WriteConfigFile(*image, request.outputFile.toStdString()) == 0,
                          request.outputFile);

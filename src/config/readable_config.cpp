@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -9,6 +10,8 @@
 
 #include "config/body_description.h"
 #include "config/config_file.h"
+#include "config/default_image.h"
+#include "config/setting_changes.h"
 
 namespace krx {
 
@@ -24,6 +27,11 @@ constexpr std::string_view kHeading =
     "# back into a configuration file, byte for byte. Sections and settings follow\n"
     "# the section tree; a list holds the index of its item (-1: no choice), and the\n"
     "# comment beside it gives the item's text.\n";
+constexpr std::string_view kPartHeading =
+    "# A part of a KRX310-LT configuration as text: only the settings that differ\n"
+    "# from the built-in defaults. \"krxctl load FILE.toml --onto BASE.cnt -o OUT.cnt\"\n"
+    "# puts them onto a configuration and changes nothing else. A list holds the\n"
+    "# index of its item (-1: no choice), and the comment beside it gives its text.\n";
 constexpr std::string_view kResidueHeading =
     "\n# ====================== Bytes that belong to no setting ======================\n"
     "# Body offset (decimal) = bytes in hexadecimal. [unmapped] holds the bits that no\n"
@@ -71,8 +79,8 @@ void WriteRuns(std::string& out, std::string_view table, const std::vector<ByteR
     for (const ByteRun& run : runs) out += "\"" + OffsetKey(run.offset) + "\" = \"" + HexBytes(run.bytes) + "\"\n";
 }
 
-std::string AsToml(const BodyDescription& d) {
-    std::string out(kHeading);
+std::string AsToml(const BodyDescription& d, bool whole) {
+    std::string out(whole ? kHeading : kPartHeading);
     out += std::string(kFormatKey) + " = " + std::to_string(kFormatVersion) + "\n";
     const std::string* part = nullptr;
     for (const SettingEntry& e : d.settings) {
@@ -98,6 +106,7 @@ std::string AsToml(const BodyDescription& d) {
         }
         out += "\n";
     }
+    if (!whole) return out;
     out += kResidueHeading;
     WriteRuns(out, kUnmappedKey, d.residue.unmapped);
     WriteRuns(out, kVerbatimKey, d.residue.verbatim);
@@ -111,7 +120,7 @@ toml::table RunsTable(const std::vector<ByteRun>& runs) {
 }
 
 // JSON keeps the tree's order in arrays: objects have none.
-std::string AsJson(const BodyDescription& d) {
+std::string AsJson(const BodyDescription& d, bool whole) {
     toml::table root;
     root.insert(kFormatKey, kFormatVersion);
     toml::array parts;
@@ -141,8 +150,10 @@ std::string AsJson(const BodyDescription& d) {
         settings->push_back(std::move(s));
     }
     root.insert("sections", std::move(parts));
-    root.insert(kUnmappedKey, RunsTable(d.residue.unmapped));
-    root.insert(kVerbatimKey, RunsTable(d.residue.verbatim));
+    if (whole) {
+        root.insert(kUnmappedKey, RunsTable(d.residue.unmapped));
+        root.insert(kVerbatimKey, RunsTable(d.residue.verbatim));
+    }
     std::ostringstream out;
     out << toml::json_formatter(root) << "\n";
     return out.str();
@@ -152,15 +163,16 @@ std::string AsJson(const BodyDescription& d) {
 // fault is kept and the rest of the visit does nothing.
 class TextReader final : public BodyVisitor {
 public:
-    explicit TextReader(const toml::table& root) : root_(root) {}
+    // A partial text may leave out any section and any setting.
+    TextReader(const toml::table& root, bool partial) : root_(root), partial_(partial) {}
 
     void beginPart(const BodyPart& part) override {
         part_ = part.title;
         table_ = nullptr;
         if (failed()) return;
         table_ = root_.get_as<toml::table>(part.title);
-        if (!table_) fail(0, "", "the section is missing");
-        else parts_.insert(part.title);
+        if (table_) parts_.insert(part.title);
+        else if (!partial_) fail(0, "", "the section is missing");
     }
     void text(const std::string& name, std::string& value) override {
         if (const toml::node* n = find(name)) {
@@ -222,7 +234,7 @@ private:
         if (failed() || !table_) return nullptr;
         const toml::node* n = toml::at_path(*table_, name).node();
         if (!n || n->is_table()) {
-            fail(line(*table_), name, "the setting is missing");
+            if (!partial_) fail(line(*table_), name, "the setting is missing");
             return nullptr;
         }
         read_.insert(part_ + "\n" + name);
@@ -239,6 +251,7 @@ private:
     }
 
     const toml::table& root_;
+    const bool partial_;
     const toml::table* table_ = nullptr;
     std::string part_;
     std::set<std::string> parts_;
@@ -288,10 +301,23 @@ bool ReadRuns(const toml::table& root, std::string_view key, std::vector<ByteRun
 
 std::string BodyAsText(const ConfigImage& image, TextFormat format, const InterfaceTexts& texts) {
     const BodyDescription d = DescribeBody(image, texts);
-    return format == TextFormat::Json ? AsJson(d) : AsToml(d);
+    return format == TextFormat::Json ? AsJson(d, true) : AsToml(d, true);
 }
 
-TextLoadResult BodyFromText(std::string_view text, const InterfaceTexts& texts) {
+std::string ChangedSettingsAsText(const ConfigImage& image, TextFormat format, const InterfaceTexts& texts,
+                                  const std::function<bool(const SettingEntry&)>& wanted) {
+    BodyDescription d;
+    for (SettingEntry& e : SettingsDifferingFrom(image, DefaultImage(), texts))
+        if (!wanted || wanted(e)) d.settings.push_back(std::move(e));
+    return format == TextFormat::Json ? AsJson(d, false) : AsToml(d, false);
+}
+
+namespace {
+
+// Parses `text` and reads its settings into `settings`; a whole text also
+// gives its residue.
+TextLoadResult ReadText(std::string_view text, const InterfaceTexts& texts, BodySettings& settings,
+                        BodyResidue* residue) {
     toml::table root;
     try {
         root = toml::parse(text);
@@ -301,24 +327,70 @@ TextLoadResult BodyFromText(std::string_view text, const InterfaceTexts& texts) 
         r.error = "line " + std::to_string(r.line) + ": " + std::string(e.description());
         return r;
     }
-    TextReader reader(root);
+    TextReader reader(root, residue == nullptr);
     const auto format = root[kFormatKey].value_exact<std::int64_t>();
     if (format != kFormatVersion) {
         reader.fail(0, "", "this is not a configuration text of format " + std::to_string(kFormatVersion),
                     std::string(kFormatKey));
         return std::move(reader.result());
     }
-    BodySettings settings = LoadBodySettings(ConfigImage());
     VisitBodySettings(settings, reader, texts);
     reader.checkUnknown();
-    BodyResidue residue;
-    if (!reader.failed() && ReadRuns(root, kUnmappedKey, residue.unmapped, reader))
-        ReadRuns(root, kVerbatimKey, residue.verbatim, reader);
+    if (residue) {
+        if (!reader.failed() && ReadRuns(root, kUnmappedKey, residue->unmapped, reader))
+            ReadRuns(root, kVerbatimKey, residue->verbatim, reader);
+    } else {
+        // The bytes of no setting describe a whole body: put onto another
+        // one they would change what the part does not name.
+        for (std::string_view key : {kUnmappedKey, kVerbatimKey})
+            if (const toml::node* n = root.get(key))
+                reader.fail(static_cast<int>(n->source().begin.line), "",
+                            "a part of a configuration holds settings only; the bytes of no setting belong "
+                            "to a whole text",
+                            std::string(key));
+    }
     if (reader.failed()) return std::move(reader.result());
     TextLoadResult result;
     result.ok = true;
-    result.image = BuildBody(settings, residue);
     return result;
+}
+
+}  // namespace
+
+TextLoadResult BodyFromText(std::string_view text, const InterfaceTexts& texts) {
+    BodySettings settings = LoadBodySettings(ConfigImage());
+    BodyResidue residue;
+    TextLoadResult result = ReadText(text, texts, settings, &residue);
+    if (result.ok) result.image = BuildBody(settings, residue);
+    return result;
+}
+
+TextLoadResult SettingsOntoBody(std::string_view text, const ConfigImage& base, const InterfaceTexts& texts) {
+    TextLoadResult read;
+    const ConfigImage changed = WithChangedSettings(
+        base, [&](BodySettings& settings) { read = ReadText(text, texts, settings, nullptr); });
+    if (read.ok) read.image = changed;
+    return read;
+}
+
+TextLoadResult SettingsOntoBodyFromFile(const std::string& path, const ConfigImage& base,
+                                        const InterfaceTexts& texts) {
+    // A whole configuration text is about 70 KB; a part is smaller.
+    constexpr std::streamsize kLargestText = 4 << 20;
+    TextLoadResult failed;
+    std::ifstream in(path, std::ios::binary);
+    std::string text(std::size_t(kLargestText) + 1, '\0');
+    if (in) in.read(text.data(), kLargestText + 1);
+    if (!in && !in.eof()) {
+        failed.error = "the file cannot be read";
+        return failed;
+    }
+    text.resize(std::size_t(in.gcount()));
+    if (text.size() > std::size_t(kLargestText) || LooksLikeConfigFile(text)) {
+        failed.error = "this is not a configuration text";
+        return failed;
+    }
+    return SettingsOntoBody(text, base, texts);
 }
 
 bool LooksLikeConfigFile(std::string_view firstBytes) {

@@ -53,6 +53,10 @@ private slots:
     void dumpThenLoad_givesTheFileBackByteForByte();
     void dump_jsonToStdout();
     void load_faultyText_namesTheLine_andWritesNoFile();
+    void loadOnto_changesOnlyTheListedSettings_keepsEveryOtherByte();
+    void loadOnto_badPart_isRefusedWithItsLine_andWritesNoFile_data();
+    void loadOnto_badPart_isRefusedWithItsLine_andWritesNoFile();
+    void dumpChanged_listsOnlyWhatDiffersFromTheDefaults();
     void diff_namesTheChangedSettings_data();
     void diff_namesTheChangedSettings();
     void diff_unmappedByte_isListedByOffset();
@@ -111,6 +115,87 @@ void TestKrxctlText::load_faultyText_namesTheLine_andWritesNoFile() {
     QVERIFY(!QFile::exists(cli.path("never.cnt")));
     QCOMPARE(cli.run({"load", text, "-o", cli.path("never.cnt")}).exitCode, 4);
     QVERIFY(!QFile::exists(cli.path("never.cnt")));
+}
+
+void TestKrxctlText::loadOnto_changesOnlyTheListedSettings_keepsEveryOtherByte() {
+    Cli cli;
+    ConfigImage base = ThreeEdits();
+    base.bytes()[3000] = 0x5A;  // a byte of no setting
+    const QString baseFile = cli.writeFile(base, "base.cnt");
+    QVERIFY(Put(cli.path("preset.toml"), QStringLiteral("format = 1\n"
+                                                         "[\"Соединение 1\"]\n"
+                                                         "Phone = \"+79990001122\"\n"
+                                                         "[\"Часы, планировщик задач\"]\n"
+                                                         "TimeZone = 10\n").toUtf8()));
+    const auto r = cli.run({"load", cli.path("preset.toml"), "--onto", baseFile, "-o", cli.path("out.cnt")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    // Connection 1's phone is 16 bytes of text at 68; the time zone at 2672
+    // holds the hours from UTC, index 10 being -2.
+    ConfigImage expected = base;
+    const QByteArray phone("+79990001122");
+    for (int i = 0; i < 16; ++i) expected.bytes()[68 + i] = i < phone.size() ? std::uint8_t(phone[i]) : 0;
+    expected.bytes()[2672] = 0xFE;
+    const QByteArray file = Contents(cli.path("out.cnt"));
+    QCOMPARE(file, Contents(cli.writeFile(expected, "expected.cnt")));
+    // A text given as the base serves as well.
+    QCOMPARE(cli.run({"dump", baseFile, "-o", cli.path("base.toml")}).exitCode, 0);
+    QCOMPARE(cli.run({"load", cli.path("preset.toml"), "--onto", cli.path("base.toml"), "-o", cli.path("out2.cnt")}).exitCode, 0);
+    QCOMPARE(Contents(cli.path("out2.cnt")), file);
+    // Without --onto the text must still be whole.
+    const auto whole = cli.run({"load", cli.path("preset.toml"), "-o", cli.path("never.cnt")});
+    QCOMPARE(whole.exitCode, 4);
+    QVERIFY(!QFile::exists(cli.path("never.cnt")));
+}
+
+void TestKrxctlText::loadOnto_badPart_isRefusedWithItsLine_andWritesNoFile_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("says");
+    const QByteArray head = "format = 1\n[\"Соединение 2\"]\nPhone = \"1\"\n";
+    QTest::newRow("unknown name") << head + "Phon = \"2\"\n" << "line 4: \"Соединение 2\" Phon: no setting of this name";
+    QTest::newRow("value out of its range")
+        << head + "[\"Сценарии управления\"]\nScenario1.Step1.Duration = -1\n"
+        << "line 5: \"Сценарии управления\" Scenario1.Step1.Duration: a whole number from";
+    QTest::newRow("item beyond its list")
+        << head + "[\"Часы, планировщик задач\"]\nTimeZone = 99\n"
+        << "line 5: \"Часы, планировщик задач\" TimeZone: an item index from -1 to 25";
+    QTest::newRow("a .cnt file is no text") << QByteArray("[KRXControllerConfiguration_v01.02]") << "not a configuration text";
+}
+
+void TestKrxctlText::loadOnto_badPart_isRefusedWithItsLine_andWritesNoFile() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, says);
+    Cli cli;
+    QVERIFY(Put(cli.path("bad.toml"), text));
+    const QString target = cli.path("kept.cnt");
+    QVERIFY(Put(target, "what was there"));
+    const auto r = cli.run({"load", cli.path("bad.toml"), "--onto", cli.writeFile(DefaultImage()), "-o", target});
+    QCOMPARE(r.exitCode, 4);
+    QVERIFY2(r.err.contains(says), qPrintable(r.err));
+    QCOMPARE(Contents(target), QByteArray("what was there"));
+    // A base that cannot be read is a file fault too.
+    QCOMPARE(cli.run({"load", cli.path("bad.toml"), "--onto", cli.path("missing.cnt"), "-o", target}).exitCode, 4);
+    QCOMPARE(cli.run({"load", cli.path("bad.toml"), "--onto", "", "-o", target}).exitCode, 2);
+}
+
+void TestKrxctlText::dumpChanged_listsOnlyWhatDiffersFromTheDefaults() {
+    Cli cli;
+    const auto none = cli.run({"dump", cli.writeFile(DefaultImage(), "default.cnt"), "--changed"});
+    QCOMPARE(none.exitCode, 0);
+    for (const QString& line : none.out.split('\n', Qt::SkipEmptyParts))
+        QVERIFY2(line.startsWith('#') || line == "format = 1", qPrintable(line));
+    const auto some = cli.run({"dump", cli.writeFile(ThreeEdits(), "edited.cnt"), "--changed"});
+    QCOMPARE(some.exitCode, 0);
+    QStringList settings;
+    for (const QString& line : some.out.split('\n', Qt::SkipEmptyParts))
+        if (!line.startsWith('#') && line != "format = 1") settings << line;
+    QCOMPARE(settings, QStringList({"[\"Соединение 2\"]", "Phone = \"+79031234567\"",
+                                    "[\"Часы, планировщик задач\"]", "SchedulerTask3.Time = \"08:30\"",
+                                    "[\"Сценарии управления\"]", "Scenario2.Step4.High = true",
+                                    "Scenario2.Step4.Duration = 25"}));
+    // The preset puts the edits back onto the defaults.
+    QVERIFY(Put(cli.path("preset.toml"), some.out.toUtf8()));
+    QCOMPARE(cli.run({"load", cli.path("preset.toml"), "--onto", cli.path("default.cnt"), "-o", cli.path("back.cnt")}).exitCode, 0);
+    QCOMPARE(Contents(cli.path("back.cnt")), Contents(cli.path("edited.cnt")));
 }
 
 void TestKrxctlText::diff_namesTheChangedSettings_data() {
