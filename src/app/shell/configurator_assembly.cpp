@@ -7,6 +7,8 @@
 #include "app/shell/change_marks_view.h"
 #include "app/shell/changes_dock.h"
 #include "app/shell/compare_view.h"
+#include "app/shell/edit_history.h"
+#include "app/shell/edit_history_dock.h"
 #include "app/shell/file_commands.h"
 #include "app/shell/outward_links_controller.h"
 #include "app/shell/report_command.h"
@@ -31,6 +33,7 @@ Configurator AssembleConfigurator(AssemblyOptions options) {
     QObject::connect(c.window.get(), &ConfiguratorWindow::imageEdited, marks, &ChangeMarks::recompute);
     QObject::connect(&c.window->fileCommands(), &FileCommands::fileNameChanged, marks,
             &ChangeMarks::recompute);
+    QObject::connect(&c.window->fileCommands(), &FileCommands::imageReplaced, marks, &ChangeMarks::recompute);
     QObject::connect(c.operations, &OperationController::operationFinished, marks, &ChangeMarks::recompute);
     QObject::connect(c.operations, &OperationController::controllerBodyKnown, marks,
                      [marks](const ConfigImage& controller) { marks->setControllerBody(controller); });
@@ -40,6 +43,14 @@ Configurator AssembleConfigurator(AssemblyOptions options) {
                                                      window->programDirectory());
                      });
     marks->recompute();
+    // Every change of the image is a step of the edit history.
+    c.history = new EditHistory(*c.window);
+    EditHistory* history = c.history;
+    QObject::connect(&c.window->fileCommands(), &FileCommands::imageReplaced, history,
+                     &EditHistory::recordReplacement);
+    QObject::connect(c.operations, &OperationController::imageReplaced, history, &EditHistory::recordReplacement);
+    QObject::connect(history, &EditHistory::imageRestored, marks, &ChangeMarks::recompute);
+    c.historyDock = new EditHistoryDock(*c.window, *c.history);
     c.changes = new ChangesDock(*c.window, *c.marks);
     c.search = new SettingSearchBox(*c.window);
     c.window->addAboveTree(c.search);

@@ -21,6 +21,8 @@ class ChangeMarks;
 class ChangeMarksView;
 class SettingSearchBox;
 class ChangesDock;
+class EditHistory;
+class EditHistoryDock;
 
 struct AssemblyOptions {
     ConfiguratorWindowSetup window;
@@ -44,6 +46,8 @@ struct Configurator {
     ChangeMarksView* marksView = nullptr;         // owned by the window
     SettingSearchBox* search = nullptr;           // owned by the window
     ChangesDock* changes = nullptr;               // owned by the window
+    EditHistory* history = nullptr;               // owned by the window
+    EditHistoryDock* historyDock = nullptr;       // owned by the window
 };
 
 Configurator AssembleConfigurator(AssemblyOptions options = {});

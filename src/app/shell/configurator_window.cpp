@@ -122,6 +122,12 @@ void ConfiguratorWindow::watchEdits() {
     });
 }
 
+void ConfiguratorWindow::flushEdit() {
+    if (!commitTimer_->isActive()) return;
+    commitTimer_->stop();
+    commitEdit();
+}
+
 void ConfiguratorWindow::commitEdit() {
     // While a command holds the device the image is its own; the command
     // commits the page itself before it takes the image.
@@ -275,6 +281,7 @@ void ConfiguratorWindow::setEditingEnabled(bool enabled) {
     for (int index = 0; index < SectionId::kCount; ++index) {
         if (SectionPanel* page = pages_.at(SectionId::FromIndex(index))) page->setEditable(enabled);
     }
+    emit editingEnabledChanged(enabled);
 }
 
 void ConfiguratorWindow::applyActionStates() {

@@ -73,6 +73,8 @@ public:
     void selectSection(SectionId section);
     void storeCurrentSection();
     void loadCurrentSection();
+    // Commits an edit whose commit is still pending (before an undo).
+    void flushEdit();
     // Puts `widget` above the section tree (the setting search).
     void addAboveTree(QWidget* widget);
 
@@ -108,6 +110,9 @@ signals:
     void textsChanged();
     // An edit on the page in front has been committed into the image.
     void imageEdited();
+    // The pages and the tree were enabled or disabled for editing (a command
+    // holds the device while they are not).
+    void editingEnabledChanged(bool enabled);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -48,6 +48,7 @@ void FileCommands::newConfiguration() {
     ApplyDefaultBody(image_);
     sections_.loadCurrent();
     setFileName(FromUtf8(kWorkingFileName));
+    emit imageReplaced(tr("Стандартная конфигурация"));
 }
 
 int FileCommands::openConfiguration() {
@@ -66,6 +67,7 @@ int FileCommands::openFile(const QString& file) {
     }
     sections_.loadCurrent();
     setFileName(file);
+    emit imageReplaced(tr("Открыт файл %1").arg(QFileInfo(file).fileName()));
     return result;
 }
 

@@ -48,6 +48,8 @@ public:
 
 signals:
     void fileNameChanged(const QString& name);
+    // The editor's image was replaced as a whole by `what` (the defaults, a file).
+    void imageReplaced(const QString& what);
     // A kept copy chosen to be compared with the editor's configuration
     // (already stored); `time` is the copy's, as the history shows it.
     void compareWithEditorRequested(const krx::ConfigImage& copy, const QString& time);

@@ -90,17 +90,21 @@ OperationController::OperationController(ConfiguratorWindow& window, MonitorPres
     const WindowActions& actions = window.actions();
     // After a successful read, programming or equal comparison the
     // controller holds the editor's body.
-    const auto holdsTheEditorsBody = [this](OperationOutcome (ControllerSession::*operation)()) {
-        return [this, operation] {
-            if (launch(operation).ok) emit controllerBodyKnown(window_.image());
+    const auto holdsTheEditorsBody = [this](OperationOutcome (ControllerSession::*operation)(), QAction* action) {
+        return [this, operation, action] {
+            const OperationOutcome outcome = launch(operation);
+            // A read (a factory reset reads too) puts the controller's body
+            // into the editor, also when it fails half-way.
+            if (outcome.started) emit imageReplaced(action->text());
+            if (outcome.ok) emit controllerBodyKnown(window_.image());
         };
     };
     connect(actions.ReadConf, &QAction::triggered, this,
-            holdsTheEditorsBody(&ControllerSession::ReadConf));
+            holdsTheEditorsBody(&ControllerSession::ReadConf, actions.ReadConf));
     connect(actions.Programm, &QAction::triggered, this,
-            holdsTheEditorsBody(&ControllerSession::Programm));
+            holdsTheEditorsBody(&ControllerSession::Programm, actions.Programm));
     connect(actions.Reconfigurate, &QAction::triggered, this,
-            holdsTheEditorsBody(&ControllerSession::Reconfigurate));
+            holdsTheEditorsBody(&ControllerSession::Reconfigurate, actions.Reconfigurate));
     connect(actions.CompareConf, &QAction::triggered, this, [this] {
         const OperationOutcome outcome = launch(&ControllerSession::CompareConf);
         if (outcome.ok) emit controllerBodyKnown(window_.image());
@@ -116,7 +120,7 @@ OperationController::OperationController(ConfiguratorWindow& window, MonitorPres
     connect(actions.Reset, &QAction::triggered, this,
             [this] { launch(&ControllerSession::Reset); });
     connect(actions.FactoryConfig, &QAction::triggered, this,
-            holdsTheEditorsBody(&ControllerSession::FactoryConfig));
+            holdsTheEditorsBody(&ControllerSession::FactoryConfig, actions.FactoryConfig));
     connect(&window, &ConfiguratorWindow::delayedStartDone, this,
             &OperationController::onDelayedStart);
     wireSystemParametersPage();
@@ -140,7 +144,9 @@ void OperationController::wireSystemParametersPage() {
     connect(&sink, &StatusSink::portOpened, &window_, &ConfiguratorWindow::linkStateChanged);
     connect(page, &SystemParametersPanel::readRequested, this, [this, page] {
         // "Программировать" waits for the first successful read.
-        if (launch(&ControllerSession::ReadSystemParameters).ok) page->allowProgramming();
+        const OperationOutcome outcome = launch(&ControllerSession::ReadSystemParameters);
+        if (outcome.started) emit imageReplaced(tr("Чтение системных параметров"));
+        if (outcome.ok) page->allowProgramming();
     });
     connect(page, &SystemParametersPanel::programRequested, this,
             [this] { launch(&ControllerSession::ProgramSystemParameters); });

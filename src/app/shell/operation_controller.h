@@ -65,6 +65,9 @@ signals:
     // An operation has shown what body the controller holds now: read from
     // it, programmed into it, or compared with it.
     void controllerBodyKnown(const krx::ConfigImage& controller);
+    // An operation may have put what it read into the editor's image (`what`
+    // names it: the action's text).
+    void imageReplaced(const QString& what);
 
 private:
     OperationOutcome launch(OperationOutcome (ControllerSession::*operation)());

@@ -83,6 +83,12 @@ WindowActions CreateWindowActions(QMainWindow& window) {
     a.FileReport = MakeAction(window, "FileReport", "Отчёт о конфигурации...",
                               "Сохранить отчёт о конфигурации для печати (PDF или HTML)");
     a.FileClose = MakeAction(window, "N7", "Закрыть");
+    a.EditUndo = MakeAction(window, "EditUndo", QObject::tr("Отменить"), QObject::tr("Отменить последнюю правку"));
+    a.EditUndo->setShortcuts(QKeySequence::Undo);
+    a.EditRedo = MakeAction(window, "EditRedo", QObject::tr("Повторить"), QObject::tr("Повторить отменённую правку"));
+    a.EditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    a.EditSteps = MakeAction(window, "EditSteps", QObject::tr("История правок..."),
+                             QObject::tr("Список правок: щелчок по строке возвращает конфигурацию к этому месту"));
     a.EditChanges = MakeAction(window, "EditChanges", QObject::tr("Изменения..."),
                                QObject::tr("Список параметров, отличных от значений по умолчанию "
                                            "и от конфигурации контроллера"),
@@ -114,7 +120,9 @@ WindowActions CreateWindowActions(QMainWindow& window) {
     file->addAction(a.FileClose);
     QMenu* editing = bar->addMenu(QObject::tr("Правка"));
     editing->setObjectName("MenuEdit");
-    editing->addAction(a.EditChanges);
+    editing->addActions({a.EditUndo, a.EditRedo});
+    editing->addSeparator();
+    editing->addActions({a.EditSteps, a.EditChanges});
     QMenu* setup = bar->addMenu("Настройка");
     setup->setObjectName("N8");
     setup->addAction(a.ComPortConfig);

@@ -17,6 +17,9 @@ struct WindowActions {
     QAction* FileHistory = nullptr;  // "История конфигураций..."
     QAction* FileReport = nullptr;   // "Отчёт о конфигурации..."
     QAction* FileClose = nullptr;
+    QAction* EditUndo = nullptr;     // "Отменить"
+    QAction* EditRedo = nullptr;     // "Повторить"
+    QAction* EditSteps = nullptr;    // "История правок...": the list of undoable steps
     QAction* EditChanges = nullptr;  // "Изменения...": the list of changed settings
     QAction* ComPortConfig = nullptr;
     QAction* Programm = nullptr;

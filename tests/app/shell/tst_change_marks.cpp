@@ -65,7 +65,9 @@ QStringList Captions(const Rig& rig) {
     for (QLabel* l : w.page(kConnection1)->findChildren<QLabel*>()) all << l->objectName() + '=' + l->text();
     for (QAbstractButton* b : w.findChildren<QAbstractButton*>()) all << b->objectName() + '=' + b->text();
     for (QGroupBox* g : w.findChildren<QGroupBox*>()) all << g->objectName() + '=' + g->title();
-    for (QAction* a : w.findChildren<QAction*>()) all << a->objectName() + '=' + a->text();
+    // Undo and redo name the step they would take, by design.
+    for (QAction* a : w.findChildren<QAction*>())
+        if (a != rig.actions().EditUndo && a != rig.actions().EditRedo) all << a->objectName() + '=' + a->text();
     for (QTreeWidgetItemIterator it(&rig.window->sectionTree()); *it; ++it) all << (*it)->text(0);
     all.sort();
     return all;

@@ -3,12 +3,8 @@
 // cells of the grids. Filling the controls (a section switch, a load) is
 // not an edit, and typing is not disturbed by the commit.
 
-#include <QAbstractSpinBox>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QSlider>
 #include <QTableWidget>
 #include <QtTest>
 #include <memory>
@@ -29,32 +25,6 @@ QStringList Changed(const ConfigImage& before, const ConfigImage& after) {
         changed << QString::fromStdString(d.part + " / " + d.name);
     }
     return changed;
-}
-
-// Changes what a control shows the way a user would end up with it.
-void ChangeControl(const SettingPlace& place) {
-    QWidget* c = place.control;
-    if (place.isCell()) {
-        auto* grid = qobject_cast<QTableWidget*>(c);
-        QTableWidgetItem* item = grid->item(place.row, place.column);
-        if (!item) {
-            grid->setItem(place.row, place.column, new QTableWidgetItem);
-            item = grid->item(place.row, place.column);
-        }
-        item->setText(place.column == 1 ? QStringLiteral("0123456789AB") : QStringLiteral("25"));
-    } else if (auto* list = qobject_cast<QComboBox*>(c)) {
-        list->setCurrentIndex((list->currentIndex() + 1) % list->count());
-    } else if (auto* box = qobject_cast<QCheckBox*>(c)) {
-        box->click();
-    } else if (auto* slider = qobject_cast<QSlider*>(c)) {
-        slider->setValue(slider->value() == slider->maximum() ? slider->value() - 1 : slider->value() + 1);
-    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(c)) {
-        spin->stepBy(1);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(c)) {
-        edit->setText(edit->inputMask().isEmpty() ? edit->text() + "7" : QStringLiteral("12:34"));
-    } else {
-        QFAIL(qPrintable("no way to change " + c->objectName()));
-    }
 }
 
 }  // namespace
@@ -102,7 +72,7 @@ void TestEditWatch::edit_reachesTheImageWithoutLeavingThePage() {
     const ConfigImage before = w.image();
     QSignalSpy committed(&w, &ConfiguratorWindow::imageEdited);
 
-    ChangeControl(place);
+    QVERIFY2(krx::test::ChangeControl(place), qPrintable("no way to change " + place.control->objectName()));
 
     QVERIFY(committed.wait(krx::test::kEventWaitMs));
     QCOMPARE(w.currentSectionId(), id);

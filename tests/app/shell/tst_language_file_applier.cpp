@@ -506,6 +506,7 @@ void TestLanguageFileApplier::englishFile_leavesOnlyTheNamedRussianTexts() {
         "В", "Н",
         // Our own menu and menu items, which no line of the file names.
         "История конфигураций...", "Отчёт о конфигурации...", "Правка", "Изменения...",
+        "Отменить", "Повторить", "История правок...",
     };
     // Values in volts and the controller's balance line read "3.33 В" and
     // "Баланс лицевого счета: 150.50"; the profiles' note is one text.

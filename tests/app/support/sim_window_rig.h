@@ -17,6 +17,7 @@
 
 #include "app/live/monitor_wiring.h"
 #include "app/pages/section_panel.h"
+#include "app/widgets/setting_place.h"
 #include "app/shell/configurator_assembly.h"
 #include "app/shell/configurator_window.h"
 #include "app/shell/operation_controller.h"
@@ -98,5 +99,10 @@ bool WaitIdle(const Rig& rig, int ms = kEventWaitMs);
 // Selects `section`, puts `text` into the line edit of `setting` there and
 // waits until the window has committed the edit; false when either fails.
 bool TypeSetting(Rig& rig, SectionId section, const char* setting, const QString& text);
+
+// Changes what the control of a setting shows, the way a user would end up
+// with it: the next list item, the other check state, a step further, a
+// digit more; false for a control it cannot change.
+bool ChangeControl(const SettingPlace& place);
 
 }  // namespace krx::test

@@ -1,0 +1,150 @@
+#include "app/shell/edit_history.h"
+
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTreeWidgetItem>
+#include <QUndoStack>
+
+#include "app/shell/configurator_window.h"
+#include "app/shell/section_tree.h"
+#include "app/shell/setting_navigation.h"
+#include "config/body_description.h"
+
+namespace krx {
+namespace {
+
+// A step of history holds two images of 5 KB at most; a thousand steps stay
+// within a few megabytes.
+constexpr int kStepLimit = 1000;
+
+// The focus is in a field the user types into (a spin box's or an editable
+// list's own line edit included) or on a slider moved step by step: its
+// changes grow one step.
+bool Typing(const QWidget* focus) {
+    for (int depth = 0; focus && depth < 2; ++depth, focus = focus->parentWidget()) {
+        if (qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus) ||
+            qobject_cast<const QPlainTextEdit*>(focus) || qobject_cast<const QTextEdit*>(focus) ||
+            qobject_cast<const QAbstractSlider*>(focus))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+EditHistory::EditHistory(ConfiguratorWindow& window)
+    : QObject(&window),
+      window_(window),
+      stack_(new QUndoStack(this)),
+      baseline_(std::make_shared<const ConfigImage>(window.image())) {
+    stack_->setObjectName(QStringLiteral("EditHistoryStack"));
+    stack_->setUndoLimit(kStepLimit);
+    const WindowActions& actions = window.actions();
+    connect(actions.EditUndo, &QAction::triggered, this, &EditHistory::undo);
+    connect(actions.EditRedo, &QAction::triggered, this, &EditHistory::redo);
+    connect(stack_, &QUndoStack::indexChanged, this, &EditHistory::updateActions);
+    connect(stack_, &QUndoStack::cleanChanged, this, &EditHistory::updateActions);
+    connect(&window, &ConfiguratorWindow::imageEdited, this, &EditHistory::recordEdit);
+    connect(&window, &ConfiguratorWindow::editingEnabledChanged, this, [this](bool enabled) {
+        editingEnabled_ = enabled;
+        updateActions();
+    });
+    // Typing into a field ends when the focus leaves it.
+    connect(qApp, &QApplication::focusChanged, this, &EditHistory::closeTyping);
+    updateActions();
+}
+
+QString EditHistory::SettingText(const std::string& setting, const QString& section) {
+    return tr("%1 (%2)").arg(QString::fromStdString(setting), section);
+}
+
+void EditHistory::recordEdit() {
+    if (*baseline_ == window_.image()) return;
+    const SectionId page = window_.currentSectionId();
+    const BodyDifferences differences = DiffBodies(*baseline_, window_.image(), window_.texts());
+    // The settings of the page in front changed; others only when a page
+    // stores more than its own (they are named after the first).
+    std::vector<const SettingDifference*> changed;
+    for (const SettingDifference& d : differences.settings)
+        if (d.section == page) changed.push_back(&d);
+    if (changed.empty())
+        for (const SettingDifference& d : differences.settings) changed.push_back(&d);
+    StepPlace place{page, {}};
+    QString text;
+    if (changed.empty()) {
+        const QTreeWidgetItem* node = SectionItem(window_.sectionTree(), page);
+        text = tr("Правка: %1").arg(node ? node->text(0) : QString());
+    } else {
+        const SettingDifference& first = *changed.front();
+        place.setting = first.name;
+        text = SettingText(first.name, QString::fromStdString(first.part));
+        if (changed.size() > 1) text = tr("%1 и ещё %n", nullptr, int(changed.size() - 1)).arg(text);
+    }
+    push(text, place, changed.size() == 1 && Typing(QApplication::focusWidget()));
+}
+
+void EditHistory::recordReplacement(const QString& what) {
+    if (*baseline_ == window_.image()) return;
+    push(what, {}, false);
+}
+
+void EditHistory::replaceImage(const ConfigImage& image, const QString& what) {
+    window_.flushEdit();
+    if (!editingEnabled_ || image == window_.image()) return;
+    window_.image() = image;
+    window_.loadCurrentSection();
+    push(what, {}, false);
+    emit imageRestored();
+}
+
+void EditHistory::push(const QString& text, StepPlace place, bool typing) {
+    auto after = std::make_shared<const ConfigImage>(window_.image());
+    auto* step = new ImageStep(text, baseline_, after, std::move(place), typing,
+                               [this](const SharedImage& image, const StepPlace& at) { show(image, at); });
+    baseline_ = std::move(after);
+    stack_->push(step);
+}
+
+void EditHistory::undo() {
+    window_.flushEdit();
+    if (editingEnabled_) stack_->undo();
+}
+
+void EditHistory::redo() {
+    window_.flushEdit();
+    if (editingEnabled_) stack_->redo();
+}
+
+void EditHistory::show(const SharedImage& image, const StepPlace& place) {
+    baseline_ = image;
+    // The page of the setting first: leaving a page stores it, and the
+    // image put in afterwards wins.
+    if (place.section && *place.section != window_.currentSectionId()) window_.selectSection(*place.section);
+    window_.image() = *image;
+    window_.loadCurrentSection();
+    if (place.section && !place.setting.empty()) GoToSetting(window_, *place.section, place.setting);
+    closeTyping();
+    emit imageRestored();
+}
+
+void EditHistory::closeTyping() {
+    const int top = stack_->index() - 1;
+    if (top < 0) return;
+    // The stack hands its steps out as const; the one below the index is ours.
+    if (auto* step = dynamic_cast<ImageStep*>(const_cast<QUndoCommand*>(stack_->command(top)))) step->close();
+}
+
+void EditHistory::updateActions() {
+    const WindowActions& actions = window_.actions();
+    actions.EditUndo->setEnabled(editingEnabled_ && stack_->canUndo());
+    actions.EditRedo->setEnabled(editingEnabled_ && stack_->canRedo());
+    actions.EditUndo->setText(stack_->canUndo() ? tr("Отменить: %1").arg(stack_->undoText()) : tr("Отменить"));
+    actions.EditRedo->setText(stack_->canRedo() ? tr("Повторить: %1").arg(stack_->redoText()) : tr("Повторить"));
+}
+
+}  // namespace krx
