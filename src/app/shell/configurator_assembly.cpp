@@ -7,6 +7,7 @@
 #include "app/shell/change_marks_view.h"
 #include "app/shell/changes_dock.h"
 #include "app/shell/compare_view.h"
+#include "app/shell/default_values.h"
 #include "app/shell/edit_history.h"
 #include "app/shell/edit_history_dock.h"
 #include "app/shell/file_commands.h"
@@ -51,6 +52,7 @@ Configurator AssembleConfigurator(AssemblyOptions options) {
     QObject::connect(c.operations, &OperationController::imageReplaced, history, &EditHistory::recordReplacement);
     QObject::connect(history, &EditHistory::imageRestored, marks, &ChangeMarks::recompute);
     c.historyDock = new EditHistoryDock(*c.window, *c.history);
+    c.defaults = new DefaultValues(*c.window, *c.history);
     c.changes = new ChangesDock(*c.window, *c.marks);
     c.search = new SettingSearchBox(*c.window);
     c.window->addAboveTree(c.search);

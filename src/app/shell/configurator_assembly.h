@@ -23,6 +23,7 @@ class SettingSearchBox;
 class ChangesDock;
 class EditHistory;
 class EditHistoryDock;
+class DefaultValues;
 
 struct AssemblyOptions {
     ConfiguratorWindowSetup window;
@@ -48,6 +49,7 @@ struct Configurator {
     ChangesDock* changes = nullptr;               // owned by the window
     EditHistory* history = nullptr;               // owned by the window
     EditHistoryDock* historyDock = nullptr;       // owned by the window
+    DefaultValues* defaults = nullptr;            // owned by the window
 };
 
 Configurator AssembleConfigurator(AssemblyOptions options = {});

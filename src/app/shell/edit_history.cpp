@@ -93,13 +93,14 @@ void EditHistory::recordReplacement(const QString& what) {
     push(what, {}, false);
 }
 
-void EditHistory::replaceImage(const ConfigImage& image, const QString& what) {
+bool EditHistory::replaceImage(const ConfigImage& image, const QString& what, StepPlace place) {
     window_.flushEdit();
-    if (!editingEnabled_ || image == window_.image()) return;
+    if (!editingEnabled_ || image == window_.image()) return false;
     window_.image() = image;
     window_.loadCurrentSection();
-    push(what, {}, false);
+    push(what, std::move(place), false);
     emit imageRestored();
+    return true;
 }
 
 void EditHistory::push(const QString& text, StepPlace place, bool typing) {

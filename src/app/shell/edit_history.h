@@ -31,9 +31,10 @@ public:
     void recordEdit();
     // The image was replaced as a whole by `what`: a step, if it changed.
     void recordReplacement(const QString& what);
-    // Puts `image` into the editor as one step named `what`, shown on the
-    // page in front (nothing when it is the editor's image already).
-    void replaceImage(const ConfigImage& image, const QString& what);
+    // Puts `image` into the editor as one step named `what`; undoing it
+    // shows `place`, or the page in front. False when nothing changed, or
+    // while a command holds the device.
+    bool replaceImage(const ConfigImage& image, const QString& what, StepPlace place = {});
 
     // The menu's commands: the edit being typed is committed first.
     void undo();

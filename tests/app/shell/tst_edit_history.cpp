@@ -5,6 +5,8 @@
 // while a command holds the device.
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QTableWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -12,9 +14,11 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/shell/default_values.h"
 #include "app/shell/edit_history.h"
 #include "app/shell/file_commands.h"
 #include "config/config_file.h"
+#include "config/body_description.h"
 #include "config/default_image.h"
 #include "support/sim_window_rig.h"
 #include "support/working_directory.h"
@@ -49,6 +53,8 @@ private slots:
     void readFromTheController_undone_restoresThePreviousImage();
     void fileAndDefaults_areStepsOfTheirOwn();
     void nothingIsUndone_whileACommandHoldsTheDevice();
+    void settingBackToItsDefault_fromItsContextMenu_andUndone();
+    void sectionBackToItsDefaults_fromTheTree_leavesOtherSectionsAlone();
 
 private:
     std::unique_ptr<krx::test::ScopedWorkingDirectory> workingDirectory_;
@@ -222,6 +228,81 @@ void TestEditHistory::nothingIsUndone_whileACommandHoldsTheDevice() {
     QVERIFY(rig.actions().EditUndo->isEnabled());
     HistoryOf(rig).undo();
     QVERIFY(!(w.image() == edited));
+}
+
+void TestEditHistory::settingBackToItsDefault_fromItsContextMenu_andUndone() {
+    Rig rig;
+    ConfiguratorWindow& w = *rig.window;
+    DefaultValues& defaults = *w.findChild<DefaultValues*>();
+    const SectionId connection3 = SectionId::FromIndex(4);
+    QVERIFY(krx::test::TypeSetting(rig, connection3, "Phone", "+79001112233"));
+    QVERIFY(Edit(rig, 4, "DialTranspWaitTime"));
+    const ConfigImage edited = w.image();
+    QWidget* phone = w.page(connection3)->placeOf("Phone").control;
+
+    std::unique_ptr<QMenu> menu(defaults.settingMenu(phone, {2, 2}));
+    // The field's own editing commands stay, ours comes last.
+    QVERIFY(menu->actions().size() > 2);
+    QAction* toDefault = menu->findChild<QAction*>(DefaultValues::kSettingActionName);
+    QVERIFY(toDefault && toDefault == menu->actions().last());
+    QVERIFY(toDefault->isEnabled());
+    toDefault->trigger();
+    // Connection 3's record is at 68 + 2 * 36 = 140: its 16 bytes of phone
+    // are the default's again, and nothing else moved.
+    ConfigImage expected = edited;
+    for (std::size_t i = 140; i < 156; ++i) expected.bytes()[i] = DefaultImage().bytes()[i];
+    QVERIFY(w.image() == expected);
+    QCOMPARE(qobject_cast<QLineEdit*>(phone)->text(), QString());
+    menu.reset(defaults.settingMenu(phone, {2, 2}));
+    QVERIFY(!menu->findChild<QAction*>(DefaultValues::kSettingActionName)->isEnabled());
+
+    w.selectSection(sections::kPower);
+    rig.actions().EditUndo->trigger();
+    QVERIFY(w.image() == edited);
+    QCOMPARE(w.currentSectionId(), connection3);
+    QCOMPARE(qobject_cast<QLineEdit*>(phone)->text(), QStringLiteral("+79001112233"));
+
+    // A cell of the key table: the menu names the cell's setting.
+    QVERIFY(Edit(rig, 12, "TouchKey2.Code"));
+    const SettingPlace cell = w.page(sections::kArmIn)->placeOf("TouchKey2.Code");
+    auto* grid = qobject_cast<QTableWidget*>(cell.control);
+    const QPoint at = grid->visualRect(grid->model()->index(cell.row, cell.column)).center();
+    menu.reset(defaults.settingMenu(grid->viewport(), at));
+    QAction* cellDefault = menu->findChild<QAction*>(DefaultValues::kSettingActionName);
+    QVERIFY(cellDefault && cellDefault->isEnabled());
+    cellDefault->trigger();
+    QCOMPARE(grid->item(cell.row, cell.column)->text().trimmed(), QString());
+}
+
+void TestEditHistory::sectionBackToItsDefaults_fromTheTree_leavesOtherSectionsAlone() {
+    Rig rig;
+    ConfiguratorWindow& w = *rig.window;
+    DefaultValues& defaults = *w.findChild<DefaultValues*>();
+    QVERIFY(Edit(rig, 11, "ExtPowerFault"));
+    QVERIFY(Edit(rig, 11, "TemperatHiBorder"));
+    QVERIFY(Edit(rig, 4, "Phone"));
+    const ConfigImage edited = w.image();
+
+    std::unique_ptr<QMenu> menu(defaults.sectionMenu(sections::kPower));
+    QAction* reset = menu->findChild<QAction*>(DefaultValues::kSectionActionName);
+    QVERIFY(reset && reset->isEnabled());
+    reset->trigger();
+    // Every setting of the power section is its default, and only they moved.
+    for (const SettingDifference& d : DiffBodies(DefaultImage(), w.image()).settings)
+        QVERIFY2(d.section != sections::kPower, d.name.c_str());
+    for (const SettingDifference& d : DiffBodies(edited, w.image()).settings)
+        QVERIFY2(d.section == sections::kPower, d.name.c_str());
+    QVERIFY(!DiffBodies(edited, w.image()).settings.empty());
+    QVERIFY(std::equal(edited.bytes().begin() + kBodySize, edited.bytes().end(), w.image().bytes().begin() + kBodySize));
+    menu.reset(defaults.sectionMenu(sections::kPower));
+    QVERIFY(!menu->findChild<QAction*>(DefaultValues::kSectionActionName)->isEnabled());
+    // The controller's node holds no settings of its own.
+    menu.reset(defaults.sectionMenu(sections::kController));
+    QVERIFY(!menu->findChild<QAction*>(DefaultValues::kSectionActionName)->isEnabled());
+
+    rig.actions().EditUndo->trigger();
+    QVERIFY(w.image() == edited);
+    QCOMPARE(w.currentSectionId(), sections::kPower);
 }
 
 QTEST_MAIN(TestEditHistory)
