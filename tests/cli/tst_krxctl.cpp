@@ -28,6 +28,8 @@ using namespace krx::cli;
 using namespace krx::test::code;
 using krx::test::Join;
 using krx::test::Repeat;
+using krx::test::FrameAddress;
+using krx::test::FrameCount;
 using krx::test::Cli;
 using krx::test::Frame;
 
@@ -259,14 +261,6 @@ void TestKrxctl::program_unusableFile_exit4() {
     QVERIFY(r.err.contains(file));
 }
 
-namespace {
-
-std::uint32_t AddressOf(const Frame& f) {
-    return f[4] | (f[5] << 8) | (f[6] << 16) | (static_cast<std::uint32_t>(f[7]) << 24);
-}
-std::uint16_t CountOf(const Frame& f) { return static_cast<std::uint16_t>(f[8] | (f[9] << 8)); }
-
-}  // namespace
 
 void TestKrxctl::changedOnly_oneEdit_oneBlockWrittenAndVerified() {
     Cli cli;
@@ -280,10 +274,10 @@ void TestKrxctl::changedOnly_oneEdit_oneBlockWrittenAndVerified() {
     const std::vector<Frame> frames = cli.controller->requests();
     const Frame& write = frames.at(2 + 21);
     const Frame& verify = frames.at(2 + 22);
-    QCOMPARE(AddressOf(write), 2816u);
-    QCOMPARE(CountOf(write), std::uint16_t(256));
-    QCOMPARE(AddressOf(verify), 2816u);
-    QCOMPARE(CountOf(verify), std::uint16_t(256));
+    QCOMPARE(FrameAddress(write), 2816u);
+    QCOMPARE(FrameCount(write), std::uint16_t(256));
+    QCOMPARE(FrameAddress(verify), 2816u);
+    QCOMPARE(FrameCount(verify), std::uint16_t(256));
     QCOMPARE(cli.controller->area(1), Bytes(edited.body()));
     QCOMPARE(QJsonDocument::fromJson(r.out.toUtf8()).object().value("blocksWritten").toInt(-1), 1);
 }
@@ -308,8 +302,8 @@ void TestKrxctl::changedOnly_noRestart_endsWithApply() {
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(cli.commands(), Join({{kIdent, kPassword}, Repeat(kReadArea1, 21),
                                    {kWriteArea1, kWriteArea1, kReadArea1, kReadArea1, kApply}}));
-    QCOMPARE(AddressOf(cli.controller->requests().at(23)), 256u);
-    QCOMPARE(AddressOf(cli.controller->requests().at(24)), 512u);
+    QCOMPARE(FrameAddress(cli.controller->requests().at(23)), 256u);
+    QCOMPARE(FrameAddress(cli.controller->requests().at(24)), 512u);
     QCOMPARE(cli.controller->area(1), Bytes(edited.body()));
 }
 

@@ -25,6 +25,14 @@ inline constexpr std::uint8_t kReadArea5 = 19;
 inline constexpr std::uint8_t kControl = 20;
 }  // namespace code
 
+// A block request's address (bytes 4..7) and byte count (bytes 8..9), little-endian.
+inline std::uint32_t FrameAddress(const std::vector<std::uint8_t>& f) {
+    return f.at(4) | (f.at(5) << 8) | (f.at(6) << 16) | (static_cast<std::uint32_t>(f.at(7)) << 24);
+}
+inline std::uint16_t FrameCount(const std::vector<std::uint8_t>& f) {
+    return static_cast<std::uint16_t>(f.at(8) | (f.at(9) << 8));
+}
+
 // The body travels as 21 blocks: 20 of 256 bytes and one of 172.
 inline constexpr int kBodyBlocks = 21;
 

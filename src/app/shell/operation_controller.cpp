@@ -19,6 +19,7 @@
 #include "app/shell/section_tree.h"
 #include "app/shell/status_panels.h"
 #include "app/widgets/widget_colours.h"
+#include "device/frame.h"
 #include "device/status_sink.h"
 #include "device/text_bridge.h"
 #include "device/transfer_messages.h"
@@ -105,6 +106,24 @@ OperationController::OperationController(ConfiguratorWindow& window, MonitorPres
             holdsTheEditorsBody(&ControllerSession::Programm, actions.Programm));
     connect(actions.Reconfigurate, &QAction::triggered, this,
             holdsTheEditorsBody(&ControllerSession::Reconfigurate, actions.Reconfigurate));
+    connect(actions.ProgramChanged, &QAction::triggered, this, [this, action = actions.ProgramChanged] {
+        const OperationOutcome outcome =
+            launch([](ControllerSession& session) { return session.ProgramChanged(true); });
+        if (!outcome.started) return;
+        emit imageReplaced(action->text());
+        QLabel* line = panel_->actionName();
+        if (outcome.upToDate) {
+            // Nothing written, nothing restarted: the comparison's own answer.
+            line->setText(session_.messages().value(msg::kCompareEqual));
+            SetTextColour(line, ToColour(StatusColour::Blue));
+        } else if (outcome.blocksWritten > 0) {
+            line->setText(line->text() + QLatin1Char('\n') +
+                          tr("Записано блоков: %1 из %2")
+                              .arg(outcome.blocksWritten)
+                              .arg((kBodySize + kMaxBlockData - 1) / kMaxBlockData));
+        }
+        if (outcome.ok) emit controllerBodyKnown(window_.image());
+    });
     connect(actions.CompareConf, &QAction::triggered, this, [this] {
         const OperationOutcome outcome = launch(&ControllerSession::CompareConf);
         if (outcome.ok) emit controllerBodyKnown(window_.image());

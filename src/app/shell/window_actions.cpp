@@ -12,12 +12,12 @@
 namespace krx {
 
 QList<QAction*> WindowActions::deviceActions() const {
-    return {Programm,  ReadConf,  CompareConf, FactoryConfig, Reset,
+    return {Programm,  ProgramChanged, ReadConf,  CompareConf, FactoryConfig, Reset,
             Reconfigurate, FileOpen1, FileSave1, FileNew1, FileHistory, FileReport, ComPortConfig};
 }
 
 QList<QAction*> WindowActions::controllerActions() const {
-    return {Programm, ReadConf, CompareConf, Reconfigurate, Reset, FactoryConfig};
+    return {Programm, ProgramChanged, ReadConf, CompareConf, Reconfigurate, Reset, FactoryConfig};
 }
 
 QAction* WindowActions::menuItem(const QString& name) const {
@@ -96,6 +96,10 @@ WindowActions CreateWindowActions(QMainWindow& window) {
     a.ComPortConfig = MakeAction(window, "ComPortConfig", "COM порт...", "Настройка COM порта");
     a.Programm = MakeAction(window, "Programm", "Программировать",
                             "Загрузить конфигурацию в контроллер и перезапустить", Qt::Key_F5);
+    a.ProgramChanged = MakeAction(window, "ProgramChanged", QObject::tr("Программировать изменения"),
+                                  QObject::tr("Загрузить в контроллер только блоки конфигурации, отличные от "
+                                              "записанных в нём, и перезапустить"),
+                                  QKeySequence(Qt::SHIFT | Qt::Key_F5));
     a.ReadConf = MakeAction(window, "ReadConf", "Считать конфигурацию",
                             "Считать конфигурацию контроллера", Qt::Key_F6);
     a.CompareConf = MakeAction(window, "CompareConf", "Сравнить конфигурацию",
@@ -128,7 +132,7 @@ WindowActions CreateWindowActions(QMainWindow& window) {
     setup->addAction(a.ComPortConfig);
     QMenu* controller = bar->addMenu("Контроллер");
     controller->setObjectName("N9");
-    controller->addActions({a.Programm, a.ReadConf, a.CompareConf, a.ReadIMEICode,
+    controller->addActions({a.Programm, a.ProgramChanged, a.ReadConf, a.CompareConf, a.ReadIMEICode,
                             a.Reconfigurate, a.Reset});
     controller->addSeparator();
     controller->addAction(a.FactoryConfig);
@@ -151,6 +155,7 @@ WindowActions CreateWindowActions(QMainWindow& window) {
                   style->standardIcon(QStyle::SP_DialogSaveButton));
     tools->addSeparator();
     AddToolButton(*tools, a.Programm, "SpeedButton6", "Программировать");
+    AddToolButton(*tools, a.ProgramChanged, "ButtonProgramChanged", QObject::tr("Прогр. изменения"));
     AddToolButton(*tools, a.ReadConf, "SpeedButton8", "Считать");
     AddToolButton(*tools, a.CompareConf, "SpeedButton1", "Сравнить");
     AddToolButton(*tools, a.Reconfigurate, "SpeedButton4", "Реконфигурировать");

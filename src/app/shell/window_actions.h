@@ -23,6 +23,7 @@ struct WindowActions {
     QAction* EditChanges = nullptr;  // "Изменения...": the list of changed settings
     QAction* ComPortConfig = nullptr;
     QAction* Programm = nullptr;
+    QAction* ProgramChanged = nullptr;  // "Программировать изменения": only the differing blocks
     QAction* ReadConf = nullptr;
     QAction* CompareConf = nullptr;
     QAction* ReadIMEICode = nullptr;

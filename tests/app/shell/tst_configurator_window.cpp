@@ -569,7 +569,8 @@ void TestConfiguratorWindow::switch_systemParameters_disablesAndRestoresControll
     ConfiguratorWindow& window = makeWindow();
     waitUntilUnlocked();
     const QList<QAction*> controller = window.actions().controllerActions();
-    QCOMPARE(controller.size(), 6);
+    QCOMPARE(controller.size(), 7);
+    QVERIFY(controller.contains(window.actions().ProgramChanged));
     window.selectSection(SectionId::FromIndex(29));
     for (QAction* a : controller) QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
     QVERIFY(window.actions().FileSave1->isEnabled());

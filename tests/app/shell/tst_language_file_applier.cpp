@@ -504,9 +504,9 @@ void TestLanguageFileApplier::englishFile_leavesOnlyTheNamedRussianTexts() {
         "Название профиля", " Границы зон тревоги входов ", " Воздействие на реле / выходы ",
         // The volt unit ("В") and the profile sliders' upper and lower marks.
         "В", "Н",
-        // Our own menu and menu items, which no line of the file names.
+        // Our own menu, menu items and tool button, which no line of the file names.
         "История конфигураций...", "Отчёт о конфигурации...", "Правка", "Изменения...",
-        "Отменить", "Повторить", "История правок...",
+        "Отменить", "Повторить", "История правок...", "Программировать изменения", "Прогр. изменения",
     };
     // Values in volts and the controller's balance line read "3.33 В" and
     // "Баланс лицевого счета: 150.50"; the profiles' note is one text.
@@ -534,7 +534,8 @@ void TestLanguageFileApplier::englishFile_leavesOnlyTheNamedRussianTexts() {
     w.selectSection(sections::kController);
     look(w.centralWidget());
     for (QToolButton* button : w.findChildren<QToolButton*>()) {
-        if (button->text().contains(kCyrillic)) left.insert(button->objectName() + ": " + button->text());
+        if (button->text().contains(kCyrillic) && !allowed.count(button->text()))
+            left.insert(button->objectName() + ": " + button->text());
     }
     for (QAction* action : w.menuBar()->actions()) {
         if (action->text().contains(kCyrillic) && !allowed.count(action->text())) {
