@@ -4,15 +4,18 @@
 #include "app/shell/configurator_window.h"
 #include "app/shell/file_commands.h"
 #include "app/shell/operation_controller.h"
+#include "app/shell/edit_history.h"
 #include "config/body_description.h"
+#include "config/setting_changes.h"
 
 namespace krx {
 
-CompareView::CompareView(ConfiguratorWindow& window, OperationController& operations)
-    : QObject(&window), window_(window) {
+CompareView::CompareView(ConfiguratorWindow& window, OperationController& operations, EditHistory& history)
+    : QObject(&window), window_(window), history_(history) {
     setObjectName(QStringLiteral("CompareView"));
     connect(&operations, &OperationController::controllerDiffers, this, [this](const ConfigImage& controller) {
-        show(controller, QString::fromStdString(window_.texts().valueWords.controllerColumn));
+        show(controller, QString::fromStdString(window_.texts().valueWords.controllerColumn),
+             tr("Взять значения контроллера"));
     });
     connect(&window.fileCommands(), &FileCommands::compareWithEditorRequested, this,
             [this](const ConfigImage& copy, const QString& time) {
@@ -22,12 +25,26 @@ CompareView::CompareView(ConfiguratorWindow& window, OperationController& operat
 
 CompareDialog* CompareView::dialog() const { return dialog_.data(); }
 
-void CompareView::show(const ConfigImage& other, const QString& second) {
+void CompareView::show(const ConfigImage& other, const QString& second, const QString& take) {
     if (dialog_) dialog_->close();
     const InterfaceTexts& texts = window_.texts();
     auto* dialog = new CompareDialog(DiffBodies(window_.image(), other, texts), texts.valueWords, second, &window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &CompareDialog::sectionChosen, &window_, &ConfiguratorWindow::selectSection);
+    if (!take.isEmpty()) {
+        dialog->offerTaking(take, false);
+        connect(dialog, &CompareDialog::takeRequested, this, [this, dialog, other, second, take] {
+            const std::vector<SettingEntry> ticked = dialog->tickedSettings();
+            const ConfigImage image = WithSettingValues(window_.image(), ticked, window_.texts());
+            const QString what = ticked.size() == 1
+                                     ? tr("%1 из контроллера")
+                                           .arg(EditHistory::SettingText(ticked.front().name,
+                                                                         QString::fromStdString(ticked.front().part)))
+                                     : tr("Значения контроллера: %n", nullptr, int(ticked.size()));
+            // The list then shows what still differs.
+            if (history_.replaceImage(image, what)) show(other, second, take);
+        });
+    }
     dialog_ = dialog;
     dialog->show();
 }

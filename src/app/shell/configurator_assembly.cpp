@@ -12,6 +12,7 @@
 #include "app/shell/edit_history_dock.h"
 #include "app/shell/file_commands.h"
 #include "app/shell/outward_links_controller.h"
+#include "app/shell/preset_commands.h"
 #include "app/shell/report_command.h"
 #include "app/shell/setting_search_box.h"
 
@@ -25,7 +26,9 @@ Configurator AssembleConfigurator(AssemblyOptions options) {
                                            std::move(options.countdown));
     c.commands = new DirectCommandController(*c.window, *c.operations, std::move(options.pcClock));
     c.links = new OutwardLinksController(*c.window);
-    c.compare = new CompareView(*c.window, *c.operations);
+    // Every change of the image is a step of the edit history.
+    c.history = new EditHistory(*c.window);
+    c.compare = new CompareView(*c.window, *c.operations, *c.history);
     c.report = new ReportCommand(*c.window, c.monitor->presenter());
     c.marks = new ChangeMarks(c.window->image(), c.window.get());
     c.marksView = new ChangeMarksView(*c.window, *c.marks);
@@ -44,8 +47,6 @@ Configurator AssembleConfigurator(AssemblyOptions options) {
                                                      window->programDirectory());
                      });
     marks->recompute();
-    // Every change of the image is a step of the edit history.
-    c.history = new EditHistory(*c.window);
     EditHistory* history = c.history;
     QObject::connect(&c.window->fileCommands(), &FileCommands::imageReplaced, history,
                      &EditHistory::recordReplacement);
@@ -53,6 +54,7 @@ Configurator AssembleConfigurator(AssemblyOptions options) {
     QObject::connect(history, &EditHistory::imageRestored, marks, &ChangeMarks::recompute);
     c.historyDock = new EditHistoryDock(*c.window, *c.history);
     c.defaults = new DefaultValues(*c.window, *c.history);
+    c.presets = new PresetCommands(*c.window, *c.history);
     c.changes = new ChangesDock(*c.window, *c.marks);
     c.search = new SettingSearchBox(*c.window);
     c.window->addAboveTree(c.search);

@@ -24,6 +24,7 @@ class ChangesDock;
 class EditHistory;
 class EditHistoryDock;
 class DefaultValues;
+class PresetCommands;
 
 struct AssemblyOptions {
     ConfiguratorWindowSetup window;
@@ -50,6 +51,7 @@ struct Configurator {
     EditHistory* history = nullptr;               // owned by the window
     EditHistoryDock* historyDock = nullptr;       // owned by the window
     DefaultValues* defaults = nullptr;            // owned by the window
+    PresetCommands* presets = nullptr;            // owned by the window
 };
 
 Configurator AssembleConfigurator(AssemblyOptions options = {});

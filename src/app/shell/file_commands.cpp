@@ -20,13 +20,9 @@ const QString FileCommands::kFilter = QStringLiteral("Файлы конфигу�
 const QString FileCommands::kSuffix = QStringLiteral("cnt");
 const QString FileCommands::kReplaceQuestion = QStringLiteral("Файл уже существует, заменить?");
 
-namespace {
-
 std::string NativePath(const QString& fileName) {
     return QFile::encodeName(fileName).toStdString();
 }
-
-}  // namespace
 
 FileCommands::FileCommands(ConfigImage& image, SectionSwitcher& sections, UserDialogs& dialogs,
                            QWidget* dialogParent, QString programDirectory, QObject* parent)

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <string>
 
 #include "config/config_image.h"
 
@@ -15,6 +16,9 @@ namespace krx {
 
 class SectionSwitcher;
 class UserDialogs;
+
+// A file name as the system's file functions take it.
+std::string NativePath(const QString& fileName);
 
 class FileCommands : public QObject {
     Q_OBJECT

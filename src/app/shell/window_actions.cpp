@@ -13,7 +13,8 @@ namespace krx {
 
 QList<QAction*> WindowActions::deviceActions() const {
     return {Programm,  ProgramChanged, ReadConf,  CompareConf, FactoryConfig, Reset,
-            Reconfigurate, FileOpen1, FileSave1, FileNew1, FileHistory, FileReport, ComPortConfig};
+            Reconfigurate, FileOpen1, FileSave1, FileNew1, FileHistory, FilePresetApply, FilePresetSave,
+            FileReport, ComPortConfig};
 }
 
 QList<QAction*> WindowActions::controllerActions() const {
@@ -80,6 +81,11 @@ WindowActions CreateWindowActions(QMainWindow& window) {
                              "Сохранить текущую конфигурацию в файл");
     a.FileHistory = MakeAction(window, "FileHistory", "История конфигураций...",
                                "Открыть копию конфигурации, прочитанной из контроллера или записанной в него");
+    a.FilePresetApply = MakeAction(window, "FilePresetApply", QObject::tr("Применить шаблон..."),
+                                   QObject::tr("Применить к конфигурации параметры из шаблона (часть конфигурации в "
+                                               "виде текста)"));
+    a.FilePresetSave = MakeAction(window, "FilePresetSave", QObject::tr("Сохранить как шаблон..."),
+                                  QObject::tr("Сохранить параметры, отличные от значений по умолчанию, как шаблон"));
     a.FileReport = MakeAction(window, "FileReport", "Отчёт о конфигурации...",
                               "Сохранить отчёт о конфигурации для печати (PDF или HTML)");
     a.FileClose = MakeAction(window, "N7", "Закрыть");
@@ -119,7 +125,11 @@ WindowActions CreateWindowActions(QMainWindow& window) {
     bar->setObjectName("MainMenu1");
     QMenu* file = bar->addMenu("Файл");
     file->setObjectName("N1");
-    file->addActions({a.FileNew1, a.FileOpen1, a.FileSave1, a.FileHistory, a.FileReport});
+    file->addActions({a.FileNew1, a.FileOpen1, a.FileSave1, a.FileHistory});
+    file->addSeparator();
+    file->addActions({a.FilePresetApply, a.FilePresetSave});
+    file->addSeparator();
+    file->addAction(a.FileReport);
     file->addSeparator();
     file->addAction(a.FileClose);
     QMenu* editing = bar->addMenu(QObject::tr("Правка"));

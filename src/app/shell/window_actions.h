@@ -15,6 +15,8 @@ struct WindowActions {
     QAction* FileOpen1 = nullptr;
     QAction* FileSave1 = nullptr;
     QAction* FileHistory = nullptr;  // "История конфигураций..."
+    QAction* FilePresetApply = nullptr;  // "Применить шаблон..."
+    QAction* FilePresetSave = nullptr;   // "Сохранить как шаблон..."
     QAction* FileReport = nullptr;   // "Отчёт о конфигурации..."
     QAction* FileClose = nullptr;
     QAction* EditUndo = nullptr;     // "Отменить"

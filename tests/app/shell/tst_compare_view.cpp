@@ -55,6 +55,7 @@ private slots:
     void compare_different_listsTheSettingsWithBothValues();
     void compare_doubleClick_selectsTheSection();
     void compare_equal_showsNoList();
+    void compare_takesTheTickedControllerValues_asOneUndoableStep();
     void history_comparesACopyWithTheEditor();
     void dialog_equalConfigurations_saysSo();
 };
@@ -80,6 +81,45 @@ void TestCompareView::compare_different_listsTheSettingsWithBothValues() {
     const QString now = QString::asprintf("%02X", DefaultImage().bytes()[3000] ^ 0xFF);
     QCOMPARE(Row(tree->topLevelItem(3)), (QStringList{"Байты вне настроек", "байт 3000", was, now}));
     QVERIFY(rig.idle());
+}
+
+void TestCompareView::compare_takesTheTickedControllerValues_asOneUndoableStep() {
+    Rig rig;
+    QVERIFY(WaitIdle(rig));
+    rig.controller->setArea(1, ControllerBody().body());
+    const ConfigImage before = rig.window->image();
+    rig.actions().CompareConf->trigger();
+    QVERIFY(WaitIdle(rig));
+    CompareDialog* dialog = ViewOf(rig)->dialog();
+    QVERIFY(dialog);
+    auto* tree = dialog->findChild<QTreeWidget*>("TreeCompare");
+    auto* take = dialog->findChild<QPushButton*>("ButtonCompareTake");
+    QVERIFY(take->isVisible());
+    QCOMPARE(take->text(), QStringLiteral("Взять значения контроллера"));
+    QVERIFY(!take->isEnabled());  // nothing ticked yet
+    // The settings' rows have check boxes; the byte of no setting has none.
+    QVERIFY(tree->topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
+    QVERIFY(!tree->topLevelItem(3)->data(0, Qt::CheckStateRole).isValid());
+    tree->topLevelItem(0)->setCheckState(0, Qt::Checked);  // connection 2's phone
+    tree->topLevelItem(1)->setCheckState(0, Qt::Checked);  // summer time
+    QVERIFY(take->isEnabled());
+    rig.quiet();
+    take->click();
+
+    // Exactly those two settings' bits: connection 2's 16 bytes of phone at
+    // 104 and bit 0 of 2673. Nothing went to the controller.
+    ConfigImage expected = before;
+    for (std::size_t i = 104; i < 120; ++i) expected.bytes()[i] = ControllerBody().bytes()[i];
+    expected.bytes()[2673] |= 0x01;
+    QVERIFY(rig.window->image() == expected);
+    QVERIFY(rig.controller->requests().empty());
+    // The list now shows what still differs.
+    CompareDialog* again = ViewOf(rig)->dialog();
+    QVERIFY(again && again != dialog);
+    QCOMPARE(again->findChild<QTreeWidget*>("TreeCompare")->topLevelItemCount(), 2);
+    QCOMPARE(rig.actions().EditUndo->text(), QStringLiteral("Отменить: Значения контроллера: 2"));
+    rig.actions().EditUndo->trigger();
+    QVERIFY(rig.window->image() == before);
 }
 
 void TestCompareView::compare_doubleClick_selectsTheSection() {
