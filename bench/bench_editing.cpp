@@ -1,7 +1,9 @@
 // The GUI thread while the technician edits: the longest gap of a 1 ms timer
 // while 200 edits are made through the controls, 20 on each of 10 pages,
 // each committed into the image, the change marks recomputed and the list of
-// changes, open, refilled after it;
+// changes, open, refilled after it; the same over 200 undos and redos of
+// those edits, each landing on its page; how long a preset of 50 settings
+// takes to read and preview, and to apply as one step;
 // and how long the setting search takes to answer a keystroke.
 //
 // usage: bench_editing
@@ -19,10 +21,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <vector>
 
 #include "app/pages/section_panel.h"
 #include "app/shell/configurator_assembly.h"
+#include "app/shell/edit_history.h"
+#include "config/default_image.h"
+#include "config/readable_config.h"
+#include "config/setting_changes.h"
 #include "app/shell/setting_search.h"
 #include "config/body_settings.h"
 #include "gui_stall.h"
@@ -91,6 +98,44 @@ int main(int argc, char** argv) {
     std::printf("longest stall of the GUI thread over 200 edits: %.1f ms (busy %.1f ms), "
                 "99th percentile %.1f ms\n",
                 stall.pct(1.0), stall.longestGapCpuMs, stall.pct(0.99));
+
+    // Undo and redo across the pages: 100 of each, through the menu's actions.
+    const Stall undoStall = MeasureStallDuring([&] {
+        for (QAction* action : {c.window->actions().EditUndo, c.window->actions().EditRedo}) {
+            for (int i = 0; i < 100; ++i) {
+                action->trigger();
+                QCoreApplication::processEvents();
+            }
+        }
+    });
+    std::printf("longest stall of the GUI thread over 100 undos and 100 redos across the pages: %.1f ms "
+                "(busy %.1f ms), 99th percentile %.1f ms\n",
+                undoStall.pct(1.0), undoStall.longestGapCpuMs, undoStall.pct(0.99));
+
+    // A preset of 50 of the settings just edited, applied onto the defaults.
+    std::vector<SettingEntry> edited = SettingsDifferingFrom(c.window->image(), DefaultImage());
+    edited.resize(std::min<std::size_t>(edited.size(), 50));
+    std::set<std::string> fifty;
+    for (const SettingEntry& e : edited) fifty.insert(e.part + '\n' + e.name);
+    const std::string preset = ChangedSettingsAsText(c.window->image(), TextFormat::Toml, BuiltInInterfaceTexts(),
+                                                     [&](const SettingEntry& e) { return fifty.count(e.part + '\n' + e.name) > 0; });
+    c.window->actions().FileNew1->trigger();
+    QCoreApplication::processEvents();
+    QElapsedTimer read;
+    read.start();
+    const TextLoadResult part = SettingsOntoBody(preset, c.window->image());
+    const BodyDifferences preview = DiffBodies(c.window->image(), part.image, c.window->texts());
+    const double readMs = double(read.nsecsElapsed()) / 1e6;
+    std::vector<SettingEntry> ticked;
+    for (const SettingDifference& d : preview.settings) ticked.push_back({d.part, d.section, d.name, d.b});
+    QElapsedTimer apply;
+    apply.start();
+    const bool applied = c.history->replaceImage(WithSettingValues(c.window->image(), ticked, c.window->texts()),
+                                                 QStringLiteral("preset"));
+    QCoreApplication::processEvents();  // the marks and the list follow
+    const double applyMs = double(apply.nsecsElapsed()) / 1e6;
+    std::printf("a preset of %zu settings (%s): read and previewed in %.1f ms, applied as one step in %.1f ms\n",
+                ticked.size(), applied && part.ok ? "applied" : "NOT applied", readMs, applyMs);
 
     // The search, keystroke by keystroke.
     SettingSearch search(*c.window);

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <set>
 
+#include "common/site_preset.h"
 #include "config/cp1251.h"
 #include "config/default_image.h"
 #include "config/readable_config.h"
@@ -76,29 +77,9 @@ private slots:
 
 void TestSettingChanges::partOnto_changesOnlyTheListedSettingsBits() {
     const ConfigImage base = BaseWithNoise();
-    const std::string part =
-        "format = 1\n"
-        "[\"Соединение 1\"]\n"
-        "Phone = \"+79031112233\"\n"
-        "[\"Соединение 2\"]\n"
-        "Phone = \"+79164445566\"\n"
-        "[\"Часы, планировщик задач\"]\n"
-        "TimeZone = 15  # UTC+3\n"
-        "SchedulerTask3.Enabled = true\n"
-        "SchedulerTask3.Time = \"07:45\"\n";
-    const TextLoadResult r = SettingsOntoBody(part, base);
+    const TextLoadResult r = SettingsOntoBody(krx::test::kSitePreset, base);
     QVERIFY2(r.ok, r.error.c_str());
-    // Connection records of 36 bytes from 68; the time zone is signed hours
-    // at 2672 (index 15 is +3); scheduler rows of 16 bytes from 2680, task 3
-    // at 2712: enabled in byte 0 bit 0, hour in byte 5 bits 0-4, minute in
-    // byte 6 bits 0-5.
-    std::vector<ExpectedBits> expected = PhoneBits(68, "+79031112233");
-    for (const ExpectedBits& b : PhoneBits(104, "+79164445566")) expected.push_back(b);
-    expected.push_back({2672, 0xFF, 3});
-    expected.push_back({2712, 0x01, 1});
-    expected.push_back({2717, 0x1F, 7});
-    expected.push_back({2718, 0x3F, 45});
-    ExpectOnlyTheseBits(base, r.image, expected);
+    QVERIFY(r.image == krx::test::WithSitePreset(base));
 }
 
 void TestSettingChanges::partOnto_aWholeTextIsStillRequiredWithoutABase() {

@@ -58,13 +58,7 @@ ChangesDock::ChangesDock(ConfiguratorWindow& window, const ChangeMarks& marks)
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible) refill();
     });
-    connect(window.actions().EditChanges, &QAction::triggered, this, [this] {
-        show();
-        raise();
-        list_->setFocus();
-    });
-    window.addDockWidget(Qt::BottomDockWidgetArea, this);
-    hide();
+    window.addDock(this, Qt::BottomDockWidgetArea, window.actions().EditChanges, list_);
 }
 
 void ChangesDock::refill() {

@@ -8,6 +8,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QDockWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -128,6 +129,18 @@ void ConfiguratorWindow::flushEdit() {
     commitEdit();
 }
 
+void ConfiguratorWindow::showImage(const ConfigImage& image, std::optional<SectionId> section) {
+    image_ = image;
+    if (section && *section != currentSectionId()) {
+        // One fill: the page being left is not stored over the new image.
+        switcher_->forgetShownValues();
+        selectSection(*section);
+        if (currentSectionId() == *section) return;
+        switcher_->keepShownValues();
+    }
+    switcher_->loadCurrent();
+}
+
 void ConfiguratorWindow::commitEdit() {
     // While a command holds the device the image is its own; the command
     // commits the page itself before it takes the image.
@@ -222,6 +235,16 @@ void ConfiguratorWindow::addAboveTree(QWidget* widget) {
     if (auto* box = qobject_cast<QVBoxLayout*>(tree_->parentWidget()->layout())) {
         box->insertWidget(0, widget);
     }
+}
+
+void ConfiguratorWindow::addDock(QDockWidget* dock, Qt::DockWidgetArea area, QAction* opener, QWidget* focus) {
+    connect(opener, &QAction::triggered, dock, [dock, focus] {
+        dock->show();
+        dock->raise();
+        focus->setFocus();
+    });
+    addDockWidget(area, dock);
+    dock->hide();
 }
 
 void ConfiguratorWindow::storeCurrentSection() {

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/shell/port_access.h"
 #include "app/shell/section_pages.h"
@@ -16,6 +17,7 @@
 #include "config/interface_texts.h"
 #include "device/device_gate.h"
 
+class QDockWidget;
 class QStackedWidget;
 class QTimer;
 class QTreeWidget;
@@ -75,8 +77,14 @@ public:
     void loadCurrentSection();
     // Commits an edit whose commit is still pending (before an undo).
     void flushEdit();
+    // Puts `image` into the editor and shows `section` (the one in front
+    // when none), filled from it: what the page in front showed is dropped.
+    void showImage(const ConfigImage& image, std::optional<SectionId> section = std::nullopt);
     // Puts `widget` above the section tree (the setting search).
     void addAboveTree(QWidget* widget);
+    // Docks `dock` at `area`, hidden until `opener` is triggered, which
+    // shows it, raises it and gives `focus` the focus.
+    void addDock(QDockWidget* dock, Qt::DockWidgetArea area, QAction* opener, QWidget* focus);
 
     // Device operations lock the file and device actions while they run;
     // closing is refused while they are locked.

@@ -96,8 +96,7 @@ void EditHistory::recordReplacement(const QString& what) {
 bool EditHistory::replaceImage(const ConfigImage& image, const QString& what, StepPlace place) {
     window_.flushEdit();
     if (!editingEnabled_ || image == window_.image()) return false;
-    window_.image() = image;
-    window_.loadCurrentSection();
+    window_.showImage(image);
     push(what, std::move(place), false);
     emit imageRestored();
     return true;
@@ -123,11 +122,7 @@ void EditHistory::redo() {
 
 void EditHistory::show(const SharedImage& image, const StepPlace& place) {
     baseline_ = image;
-    // The page of the setting first: leaving a page stores it, and the
-    // image put in afterwards wins.
-    if (place.section && *place.section != window_.currentSectionId()) window_.selectSection(*place.section);
-    window_.image() = *image;
-    window_.loadCurrentSection();
+    window_.showImage(*image, place.section);
     if (place.section && !place.setting.empty()) GoToSetting(window_, *place.section, place.setting);
     closeTyping();
     emit imageRestored();

@@ -17,13 +17,7 @@ EditHistoryDock::EditHistoryDock(ConfiguratorWindow& window, EditHistory& histor
     setWidget(list_);
     // While a command holds the device the image is its own.
     connect(&window, &ConfiguratorWindow::editingEnabledChanged, list_, &QWidget::setEnabled);
-    connect(window.actions().EditSteps, &QAction::triggered, this, [this] {
-        show();
-        raise();
-        list_->setFocus();
-    });
-    window.addDockWidget(Qt::RightDockWidgetArea, this);
-    hide();
+    window.addDock(this, Qt::RightDockWidgetArea, window.actions().EditSteps, list_);
 }
 
 }  // namespace krx

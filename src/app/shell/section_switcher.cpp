@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
+#include <utility>
 
 #include "app/pages/section_panel.h"
 
@@ -17,7 +18,7 @@ void SectionSwitcher::switchTo(SectionId section, const QString& nodeText) {
     if (SectionPanel* leaving = currentPanel()) {
         if (!leaving->allowsControllerActions() && actionsHook_) actionsHook_(true);
     }
-    storeCurrent();
+    if (std::exchange(storeOnLeave_, true)) storeCurrent();
 
     current_ = section;
     SectionPanel* panel = panels_(section);

@@ -44,6 +44,11 @@ public:
     void commitCurrent();
     // The switch is filling the controls: their changes are not edits.
     bool filling() const { return filling_; }
+    // The image was replaced behind the page in front: the next switch
+    // leaves the page without storing what it shows.
+    void forgetShownValues() { storeOnLeave_ = false; }
+    // Undoes forgetShownValues() when no switch came.
+    void keepShownValues() { storeOnLeave_ = true; }
 
     SectionId current() const { return current_; }
     SectionPanel* currentPanel() const;
@@ -61,6 +66,7 @@ private:
     ControllerActionsHook actionsHook_;
     SectionId current_;
     bool filling_ = false;
+    bool storeOnLeave_ = true;
 };
 
 }  // namespace krx

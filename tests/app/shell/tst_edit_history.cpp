@@ -84,6 +84,8 @@ void TestEditHistory::twentyEditsOnFivePages_undoneToTheStart_redoneToTheEnd_byt
     }
     QCOMPARE(stack.count() - start, 20);
 
+    // Undo and redo never talk to the controller.
+    rig.quiet();
     for (int k = 19; k >= 0; --k) {
         rig.actions().EditUndo->trigger();
         QVERIFY2(w.image() == images[std::size_t(k)], qPrintable(QString("after undoing step %1").arg(k + 1)));
@@ -96,6 +98,7 @@ void TestEditHistory::twentyEditsOnFivePages_undoneToTheStart_redoneToTheEnd_byt
         QVERIFY2(w.image() == images[std::size_t(k)], qPrintable(QString("after redoing step %1").arg(k)));
     }
     QVERIFY(!rig.actions().EditRedo->isEnabled());
+    QVERIFY(rig.controller->requests().empty());
     // What the pages show is what the image holds: nothing to commit.
     w.storeCurrentSection();
     QVERIFY(w.image() == images.back());

@@ -15,27 +15,18 @@
 #include "app/shell/edit_history.h"
 #include "app/shell/preset_commands.h"
 #include "config/default_image.h"
+#include "common/site_preset.h"
 #include "config/readable_config.h"
 #include "support/fake_window_services.h"
 #include "support/sim_window_rig.h"
 #include "support/working_directory.h"
 
 using namespace krx;
+using krx::test::kSitePreset;
 using krx::test::Rig;
+using krx::test::WithSitePreset;
 
 namespace {
-
-// Two phones, the time zone and one scheduler task, as a technician keeps them.
-const char* const kSitePreset =
-    "format = 1\n"
-    "[\"Соединение 1\"]\n"
-    "Phone = \"+79031112233\"\n"
-    "[\"Соединение 2\"]\n"
-    "Phone = \"+79164445566\"\n"
-    "[\"Часы, планировщик задач\"]\n"
-    "TimeZone = 15  # UTC+3\n"
-    "SchedulerTask3.Enabled = true\n"
-    "SchedulerTask3.Time = \"07:45\"\n";
 
 QString Put(const QString& name, const QByteArray& text) {
     const QString path = QDir::current().filePath(name);
@@ -44,22 +35,16 @@ QString Put(const QString& name, const QByteArray& text) {
     return path;
 }
 
-// The editor's image with the site preset's settings, derived by hand:
-// connection records of 36 bytes from 68 (16 bytes of phone first), the time
-// zone's hours at 2672, scheduler rows of 16 bytes from 2680 (task 3 at 2712:
-// enabled in bit 0 of its first byte, hour and minute in bytes 5 and 6).
-ConfigImage WithSitePreset(ConfigImage image, bool withSecondPhone = true) {
-    const auto phone = [&image](std::size_t at, const char* digits) {
-        for (std::size_t i = 0; i < 16; ++i) image.bytes()[at + i] = i < std::strlen(digits) ? std::uint8_t(digits[i]) : 0;
-    };
-    phone(68, "+79031112233");
-    if (withSecondPhone) phone(104, "+79164445566");
-    image.bytes()[2672] = 3;
-    image.bytes()[2712] = std::uint8_t(image.bytes()[2712] | 0x01);
-    image.bytes()[2717] = std::uint8_t((image.bytes()[2717] & ~0x1F) | 7);
-    image.bytes()[2718] = std::uint8_t((image.bytes()[2718] & ~0x3F) | 45);
-    return image;
-}
+// A rig whose next file dialog chooses the site preset.
+struct PresetRig {
+    Rig rig;
+    ConfiguratorWindow& w = *rig.window;
+    krx::test::FakeDialogs& dialogs = static_cast<krx::test::FakeDialogs&>(w.dialogs());
+    bool ready() {
+        dialogs.fileToChoose = Put("site.toml", kSitePreset);
+        return krx::test::WaitIdle(rig) && !dialogs.fileToChoose.isEmpty();
+    }
+};
 
 }  // namespace
 
@@ -79,10 +64,9 @@ private:
 };
 
 void TestPresets::preset_previewed_applied_andUndone() {
-    Rig rig;
-    ConfiguratorWindow& w = *rig.window;
-    auto& dialogs = static_cast<krx::test::FakeDialogs&>(w.dialogs());
-    dialogs.fileToChoose = Put("site.toml", kSitePreset);
+    PresetRig p;
+    QVERIFY(p.ready());
+    auto& [rig, w, dialogs] = p;
     const ConfigImage before = w.image();
     QStringList rows;
     dialogs.onModal = [&rows](QDialog& preview) {
@@ -96,7 +80,6 @@ void TestPresets::preset_previewed_applied_andUndone() {
         preview.findChild<QPushButton*>(QStringLiteral("ButtonCompareTake"))->click();
     };
 
-    QVERIFY(rig.actions().FilePresetApply->isEnabled() || krx::test::WaitIdle(rig));
     rig.actions().FilePresetApply->trigger();
 
     QCOMPARE(rows, QStringList({"Phone:  -> +79031112233", "Phone:  -> +79164445566",
@@ -110,11 +93,9 @@ void TestPresets::preset_previewed_applied_andUndone() {
 }
 
 void TestPresets::preset_untickedRow_isLeftAlone() {
-    Rig rig;
-    ConfiguratorWindow& w = *rig.window;
-    QVERIFY(krx::test::WaitIdle(rig));
-    auto& dialogs = static_cast<krx::test::FakeDialogs&>(w.dialogs());
-    dialogs.fileToChoose = Put("site.toml", kSitePreset);
+    PresetRig p;
+    QVERIFY(p.ready());
+    auto& [rig, w, dialogs] = p;
     const ConfigImage before = w.image();
     dialogs.onModal = [](QDialog& preview) {
         auto* tree = preview.findChild<QTreeWidget*>(QStringLiteral("TreeCompare"));
@@ -126,11 +107,9 @@ void TestPresets::preset_untickedRow_isLeftAlone() {
 }
 
 void TestPresets::preset_cancelled_changesNothing() {
-    Rig rig;
-    ConfiguratorWindow& w = *rig.window;
-    QVERIFY(krx::test::WaitIdle(rig));
-    auto& dialogs = static_cast<krx::test::FakeDialogs&>(w.dialogs());
-    dialogs.fileToChoose = Put("site.toml", kSitePreset);
+    PresetRig p;
+    QVERIFY(p.ready());
+    auto& [rig, w, dialogs] = p;
     const ConfigImage before = w.image();
     const int steps = w.findChild<EditHistory*>()->stack().count();
     dialogs.onModal = [](QDialog& preview) {
@@ -144,10 +123,9 @@ void TestPresets::preset_cancelled_changesNothing() {
 }
 
 void TestPresets::faultyPreset_saysWhereAndChangesNothing() {
-    Rig rig;
-    ConfiguratorWindow& w = *rig.window;
-    QVERIFY(krx::test::WaitIdle(rig));
-    auto& dialogs = static_cast<krx::test::FakeDialogs&>(w.dialogs());
+    PresetRig p;
+    QVERIFY(p.ready());
+    auto& [rig, w, dialogs] = p;
     dialogs.fileToChoose = Put("bad.toml", QByteArray(kSitePreset) + "SchedulerTask3.Tme = \"08:00\"\n");
     const ConfigImage before = w.image();
     rig.actions().FilePresetApply->trigger();
@@ -159,11 +137,9 @@ void TestPresets::faultyPreset_saysWhereAndChangesNothing() {
 }
 
 void TestPresets::savedPreset_holdsTheChangedSettingsOfTheTickedSections() {
-    Rig rig;
-    ConfiguratorWindow& w = *rig.window;
-    QVERIFY(krx::test::WaitIdle(rig));
-    auto& dialogs = static_cast<krx::test::FakeDialogs&>(w.dialogs());
-    dialogs.fileToChoose = Put("site.toml", kSitePreset);
+    PresetRig p;
+    QVERIFY(p.ready());
+    auto& [rig, w, dialogs] = p;
     dialogs.onModal = [](QDialog& preview) {
         preview.findChild<QPushButton*>(QStringLiteral("ButtonCompareTake"))->click();
     };
