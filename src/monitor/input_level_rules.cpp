@@ -65,6 +65,23 @@ std::optional<LevelLabels> ComputeLevelLabels(const LevelLabelInputs& in, char s
     }
 }
 
+std::optional<InputReading> InputValueInUnits(int sensorType, const QString& minText, const QString& maxText,
+                                              int counts) {
+    switch (sensorType) {
+        case kSensorDisabled:
+        case kSensorDiscrete:
+            return InputReading{ScaleValue(0.0, 10.0, counts, kLevelMaximum), InputUnit::Volts};
+        case kSensorAnalogue:
+        case kSensorThx31:
+            return InputReading{ScaleValue(ReadScaleNumber(minText), ReadScaleNumber(maxText), counts, kLevelMaximum),
+                                sensorType == kSensorThx31 ? InputUnit::Celsius : InputUnit::Scale};
+        case kSensorThx21:
+            return InputReading{Thx21Celsius(counts), InputUnit::Celsius};
+        default:
+            return std::nullopt;
+    }
+}
+
 bool NextAlarmState(int level, int v, int low, int high, bool alarmNow) {
     return ZoneActive(level, v, low, high, alarmNow);
 }

@@ -60,6 +60,18 @@ struct LevelLabels {
 // The label routine; nullopt when no sensor type is selected (nothing changes).
 std::optional<LevelLabels> ComputeLevelLabels(const LevelLabelInputs& in, char decimalSeparator);
 
+// A live value in the units of its input's sensor type, as the trends keep
+// it: a discrete (or disabled) input in volts (10 V at full scale), an
+// analogue input on its scale (no unit), a THX-31 on its scale in degrees,
+// a THX-21 by its own rule in degrees. Nothing for no sensor type.
+enum class InputUnit { Volts, Scale, Celsius };
+struct InputReading {
+    double value = 0;
+    InputUnit unit = InputUnit::Volts;
+};
+std::optional<InputReading> InputValueInUnits(int sensorType, const QString& minText, const QString& maxText,
+                                              int counts);
+
 // `ComboBoxSensActLevel` index 0..5 (-1: none). Returns whether the live value
 // now shows the alarm colour; hysteresis levels keep `alarmNow` between the
 // barriers, as does a missing level.

@@ -20,6 +20,8 @@ private slots:
     void labels_thx21_data();
     void labels_thx21();
     void labels_noSensorTypeChangesNothing();
+    void valueInUnits_asTheTrendsKeepIt_data();
+    void valueInUnits_asTheTrendsKeepIt();
 
     void alarm_levels_data();
     void alarm_levels();
@@ -267,6 +269,42 @@ void TestInputLevelRules::calibration_shiftsScaleSoLiveReadsWanted() {
     const ScaleTexts comma = CalibratedScale({"4,5", "20"}, 0, 5.0, ',');
     QCOMPARE(comma.minText, QStringLiteral("5"));
     QCOMPARE(comma.maxText, QStringLiteral("20,5"));
+}
+
+void TestInputLevelRules::valueInUnits_asTheTrendsKeepIt_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<int>("counts");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("unit");
+    const int volts = int(InputUnit::Volts), scale = int(InputUnit::Scale), celsius = int(InputUnit::Celsius);
+    // The level display's own examples: 10 V at full scale; 4..20 reads 20
+    // at 4095; THX-21 at 0, 2048 and 4095 counts.
+    QTest::newRow("discrete, full scale") << 1 << "" << "" << 4095 << 10.0 << volts;
+    QTest::newRow("discrete, half") << 1 << "" << "" << 2048 << 2048 * 10.0 / 4095 << volts;
+    QTest::newRow("disabled reads volts too") << 0 << "" << "" << 0 << 0.0 << volts;
+    QTest::newRow("analogue 4..20 at full scale") << 2 << "4" << "20" << 4095 << 20.0 << scale;
+    QTest::newRow("analogue 4,5..20 at zero") << 2 << "4,5" << "20" << 0 << 4.5 << scale;
+    QTest::newRow("THX-31 -50..150 at full scale") << 4 << "-50" << "150" << 4095 << 150.0 << celsius;
+    // (16*c - 32768) * 100 + 2292700, / 196, truncated, in hundredths.
+    QTest::newRow("THX-21 at 0") << 3 << "" << "" << 0 << -50.20 << celsius;
+    QTest::newRow("THX-21 at 2048") << 3 << "" << "" << 2048 << 116.97 << celsius;
+    QTest::newRow("THX-21 at 4095") << 3 << "" << "" << 4095 << 284.07 << celsius;
+}
+
+void TestInputLevelRules::valueInUnits_asTheTrendsKeepIt() {
+    QFETCH(int, type);
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(int, counts);
+    QFETCH(double, value);
+    QFETCH(int, unit);
+    const std::optional<InputReading> r = InputValueInUnits(type, min, max, counts);
+    QVERIFY(r);
+    QVERIFY2(std::abs(r->value - value) < 1e-9, qPrintable(QString::number(r->value, 'f', 6)));
+    QCOMPARE(int(r->unit), unit);
+    QVERIFY(!InputValueInUnits(-1, {}, {}, 100));
 }
 
 QTEST_GUILESS_MAIN(TestInputLevelRules)
