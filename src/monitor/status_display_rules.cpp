@@ -48,8 +48,15 @@ ArmPanelLook ArmPanelLookFor(std::uint8_t code, ArmColour current) {
     }
 }
 
+std::optional<int> BatteryPercent(std::uint8_t raw) {
+    if (raw <= kBatteryFull) return raw;
+    return std::nullopt;
+}
+
+double MainsVolts(std::uint8_t raw) { return (raw < kMainsNoise ? 0 : raw) / 10.0; }
+
 BatteryLook BatteryLookFor(std::uint8_t raw) {
-    if (raw <= kBatteryFull) {
+    if (BatteryPercent(raw)) {
         return {QString::number(raw) + QLatin1Char('%'), raw,
                 QStringLiteral("\nАккумулятор подключен")};
     }
@@ -61,9 +68,9 @@ BatteryLook BatteryLookFor(std::uint8_t raw) {
 }
 
 MainsLook MainsLookFor(std::uint8_t raw, const QLocale& locale) {
-    const int v = raw < kMainsNoise ? 0 : raw;
-    const std::string volts = FormatFixed(v / 10.0, 1, DecimalSeparator(locale));
-    return {QString::fromStdString(volts) + QStringLiteral(" В"), v};
+    const double volts = MainsVolts(raw);
+    return {QString::fromStdString(FormatFixed(volts, 1, DecimalSeparator(locale))) + QStringLiteral(" В"),
+            int(volts * 10 + 0.5)};
 }
 
 TemperatureLook TemperatureLookFor(std::int8_t value, bool valid, const QLocale& locale,

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <optional>
 #include <QStringList>
 
 #include <array>
@@ -38,6 +39,12 @@ struct ArmPanelLook {
 // every call, so it needs the colour the panel has now.
 ArmPanelLook ArmPanelLookFor(std::uint8_t code, ArmColour current);
 inline constexpr std::uint8_t kArmingUnknown = 255;  // shown after a failed read
+
+// The battery's charge in percent, when the record holds one (not while
+// the battery is tested, not without a battery).
+std::optional<int> BatteryPercent(std::uint8_t raw);
+// The mains voltage in volts; readings below 0.5 V are the noise of a dead input.
+double MainsVolts(std::uint8_t raw);
 
 struct BatteryLook {
     QString percentText;

@@ -73,13 +73,15 @@ TrendStore::Detail TrendStore::DetailFor(qint64 spanMs, int maxPoints) {
 std::vector<TrendPoint> TrendStore::points(TrendSeries which, qint64 fromMs, qint64 toMs, Detail detail) const {
     const Series& s = series_[std::size_t(which)];
     std::vector<TrendPoint> out;
-    const auto take = [&](const auto& ring, qint64 before, const TrendPoint* open) {
-        for (int i = 0; i < ring.size(); ++i) {
-            const TrendPoint& p = ring.at(i);
-            if (p.ms >= before) break;
-            if (p.ms >= fromMs && p.ms <= toMs) out.push_back(p);
-        }
-        if (open && open->ms < before && open->ms >= fromMs && open->ms <= toMs) out.push_back(*open);
+    // A range of a coarser tier serves only when it ends before the finer
+    // tier begins: none is shown twice.
+    const auto take = [&](const auto& ring, qint64 before, const TrendPoint* open, qint64 interval) {
+        const auto serves = [&](const TrendPoint& p) {
+            return (p.gap() ? p.ms < before : p.ms + interval <= before) && p.ms >= fromMs && p.ms <= toMs;
+        };
+        for (int i = 0; i < ring.size(); ++i)
+            if (serves(ring.at(i))) out.push_back(ring.at(i));
+        if (open && serves(*open)) out.push_back(*open);
     };
     constexpr qint64 kNever = std::numeric_limits<qint64>::max();
     // Where each finer tier begins; a coarser tier serves only before it.
@@ -89,9 +91,9 @@ std::vector<TrendPoint> TrendStore::points(TrendSeries which, qint64 fromMs, qin
         : detail != Detail::TenSeconds && s.fine.isOpen     ? s.fine.open.ms
                                                             : kNever;
     const qint64 coarseEnd = std::min(rawBegins, fineBegins);
-    take(s.coarse.ring, coarseEnd, s.coarse.isOpen ? &s.coarse.open : nullptr);
-    if (detail != Detail::TenSeconds) take(s.fine.ring, rawBegins, s.fine.isOpen ? &s.fine.open : nullptr);
-    if (detail == Detail::Samples) take(s.raw, kNever, nullptr);
+    take(s.coarse.ring, coarseEnd, s.coarse.isOpen ? &s.coarse.open : nullptr, kCoarseMs);
+    if (detail != Detail::TenSeconds) take(s.fine.ring, rawBegins, s.fine.isOpen ? &s.fine.open : nullptr, kFineMs);
+    if (detail == Detail::Samples) take(s.raw, kNever, nullptr, 0);
     return out;
 }
 
