@@ -50,6 +50,11 @@ signals:
     void keyPasswordRefused(const QString& text);            // section 12
     void keyRead(const krx::KeyCodeValues& key);             // section 12
     void inputLevel(const krx::InputLevel& level);           // sections 14..17
+    // Every status record read, whatever the section (the trends and the
+    // monitor log keep them), and every cycle that read none because the
+    // controller did not answer.
+    void statusRead(const krx::StatusValues& status);
+    void statusLost(const QString& jobMessage);
     // A section exchange failed: its text goes to status bar panel 3.
     void exchangeFailed(const QString& jobMessage);
     // Anything unexpected inside a cycle: the text for status bar panel 3.

@@ -33,8 +33,20 @@ public:
         return password_;
     }
 
+    // Someone keeps every status record (the trends, the monitor log): the
+    // sections that read no record of their own read the status record too.
+    void setStatusOnEveryPage(bool on) { statusOnEveryPage_.store(on); }
+    bool statusOnEveryPage() const { return statusOnEveryPage_.load(); }
+
+    // The least time from the start of one cycle to the next (krxctl monitor
+    // --interval); 0: the next cycle starts at once.
+    void setCycleIntervalMs(int ms) { cycleIntervalMs_.store(ms); }
+    int cycleIntervalMs() const { return cycleIntervalMs_.load(); }
+
 private:
     std::atomic<int> sectionId_{0};
+    std::atomic<bool> statusOnEveryPage_{false};
+    std::atomic<int> cycleIntervalMs_{0};
     std::atomic<bool> controllerTimeEditing_{false};
     mutable QMutex mutex_;
     PasswordPayload password_{};

@@ -40,6 +40,7 @@ void TMainPanelControl::run() {
     deviceConnected_.store(false);
     setPriority(QThread::LowestPriority);
     do {
+        const QDeadlineTimer next(settings_.shared->cycleIntervalMs());
         try {
             runCycle();
         } catch (const std::exception& error) {
@@ -50,6 +51,7 @@ void TMainPanelControl::run() {
             emit events_.cycleError(PortNotFoundText(settings_.portName));
         }
         if (portUnavailable_) pauseAfterUnopenablePort();
+        while (!next.hasExpired() && !isInterruptionRequested()) msleep(kPauseSliceMs);
     } while (!isInterruptionRequested());
 }
 
@@ -77,6 +79,7 @@ bool TMainPanelControl::identify() {
     if (!out.ok) {
         portUnavailable_ = out.portUnavailable;
         emit events_.identificationFailed(out.message, deviceConnected_.load());
+        emit events_.statusLost(out.message);
         deviceConnected_.store(false);
         // While nobody answers the editor comes first.
         setPriority(QThread::LowestPriority);
@@ -95,34 +98,42 @@ bool TMainPanelControl::identify() {
     return true;
 }
 
+std::optional<StatusValues> TMainPanelControl::readStatus(QString& failure) {
+    StatusRecordBytes record{};
+    const ExchangeOutcome out = exchange(TransferJobKind::StatusRead, record);
+    if (!out.ok) {
+        failure = out.message;
+        emit events_.statusLost(out.message);
+        return std::nullopt;
+    }
+    const StatusValues status = DecodeStatusRecord(record);
+    emit events_.statusRead(status);
+    return status;
+}
+
 void TMainPanelControl::sectionStep(SectionId section) {
     const SectionKind kind = section.kind();
+    QString failure;
     if (kind == SectionKind::Controller) {
-        StatusRecordBytes record{};
-        const ExchangeOutcome out = exchange(TransferJobKind::StatusRead, record);
-        if (out.ok) {
-            emit events_.controllerStatus(DecodeStatusRecord(record));
+        if (const auto status = readStatus(failure)) {
+            emit events_.controllerStatus(*status);
         } else {
-            emit events_.controllerStatusFailed(out.message);
+            emit events_.controllerStatusFailed(failure);
         }
     } else if (kind == SectionKind::Clock) {
         emit events_.pcClockTick(QDateTime::currentDateTime());
         // The user is typing a time for the controller: leave the field alone.
         if (settings_.shared->controllerTimeEditing()) return;
-        StatusRecordBytes record{};
-        const ExchangeOutcome out = exchange(TransferJobKind::StatusRead, record);
-        if (out.ok) {
-            emit events_.controllerClock(DecodeStatusRecord(record));
+        if (const auto status = readStatus(failure)) {
+            emit events_.controllerClock(*status);
         } else {
-            emit events_.exchangeFailed(out.message);
+            emit events_.exchangeFailed(failure);
         }
     } else if (kind == SectionKind::Power) {
-        StatusRecordBytes record{};
-        const ExchangeOutcome out = exchange(TransferJobKind::StatusRead, record);
-        if (out.ok) {
-            emit events_.powerStatus(DecodeStatusRecord(record));
+        if (const auto status = readStatus(failure)) {
+            emit events_.powerStatus(*status);
         } else {
-            emit events_.powerStatusFailed(out.message);
+            emit events_.powerStatusFailed(failure);
         }
     } else if (kind == SectionKind::ArmIn) {
         emit events_.armInCycleStarted();
@@ -140,16 +151,16 @@ void TMainPanelControl::sectionStep(SectionId section) {
             emit events_.exchangeFailed(out.message);
         }
     } else if (kind == SectionKind::Input) {
-        StatusRecordBytes record{};
-        const ExchangeOutcome out = exchange(TransferJobKind::StatusRead, record);
+        const std::optional<StatusValues> status = readStatus(failure);
         const int input = section.record();
         int value = 0;
-        if (out.ok) {
-            const StatusValues status = DecodeStatusRecord(record);
-            if (status.inputValueValid) value = status.inputValues[input - 1];
-        }
+        if (status && status->inputValueValid) value = status->inputValues[input - 1];
         emit events_.inputLevel({input, value});
-        if (!out.ok) emit events_.exchangeFailed(out.message);
+        if (!status) emit events_.exchangeFailed(failure);
+    } else if (settings_.shared->statusOnEveryPage()) {
+        // Nothing of its own to show: the status record only for those who
+        // keep every one; a failure shows nowhere else.
+        readStatus(failure);
     }
     // Every other section: nothing beyond the identification.
 }

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "monitor/monitor_events.h"
 #include "monitor/monitor_exchange.h"
@@ -49,6 +50,9 @@ private:
     void runCycle();
     bool identify();
     void sectionStep(SectionId section);
+    // One status read: statusRead or statusLost, then the values, or none
+    // with the job's text in `failure`.
+    std::optional<StatusValues> readStatus(QString& failure);
     void pauseAfterUnopenablePort();
     ExchangeOutcome exchange(TransferJobKind job, std::span<std::uint8_t> buffer,
                              const QStringList* messages = nullptr);
