@@ -4,6 +4,7 @@
 // unopenable port, and stopping without deadlock.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QtTest>
 #include <functional>
@@ -113,6 +114,10 @@ private slots:
     void inputSection_liveValueOnlyWhenRecordCarriesIt_data();
     void inputSection_liveValueOnlyWhenRecordCarriesIt();
     void unexpectedError_showsPortNotFoundAndLoopGoesOn();
+    void everyStatusRead_andEveryCycleWithout_areReported();
+    void statusOnEveryPage_readsItWhereNothingElseIsRead_data();
+    void statusOnEveryPage_readsItWhereNothingElseIsRead();
+    void cycleInterval_spacesTheCycles();
     void unopenablePort_pausesBetweenCycles();
     void stopDuringCycle_waitsForItWhileWindowRuns();
     void startStop_manyTimes_leavesNoThread();
@@ -361,6 +366,59 @@ void TestMainPanelControl::inputSection_liveValueOnlyWhenRecordCarriesIt() {
     startIn(section);
     waitForCycles(1);
     QCOMPARE(eventsOfFirstCycle().mid(1), events);
+}
+
+void TestMainPanelControl::everyStatusRead_andEveryCycleWithout_areReported() {
+    // Cycle 1 answers, cycle 2 finds nobody, cycle 3's status read fails.
+    auto controller = Controller();
+    auto identifications = std::make_shared<std::atomic<int>>(0);
+    script_->answer = [controller, identifications](TransferJobKind job, std::span<std::uint8_t> b) {
+        if (job == TransferJobKind::IdentityRead && ++*identifications == 2)
+            return ExchangeOutcome{false, "Нет ответа от устройства"};
+        if (job == TransferJobKind::StatusRead && *identifications == 3)
+            return ExchangeOutcome{false, "Неверная контрольная сумма"};
+        return controller(job, b);
+    };
+    QStringList kept;
+    connect(host_.get(), &MonitorHost::statusRead, this,
+            [&kept](const StatusValues& s) { kept << QString("read %1").arg(s.inputValues[0]); });
+    connect(host_.get(), &MonitorHost::statusLost, this, [&kept](const QString& m) { kept << "lost " + m; });
+    startIn(11);  // the power page reads the status record
+    waitForCycles(3);
+    QCOMPARE(kept.mid(0, 3), (QStringList{"read 100", "lost Нет ответа от устройства",
+                                          "lost Неверная контрольная сумма"}));
+}
+
+void TestMainPanelControl::statusOnEveryPage_readsItWhereNothingElseIsRead_data() {
+    QTest::addColumn<int>("section");
+    for (int s : {1, 5, 13, 18, 23, 29}) QTest::addRow("section %d", s) << s;
+}
+
+void TestMainPanelControl::statusOnEveryPage_readsItWhereNothingElseIsRead() {
+    QFETCH(int, section);
+    int read = 0;
+    connect(host_.get(), &MonitorHost::statusRead, this, [&read](const StatusValues&) { ++read; });
+    host_->shared().setStatusOnEveryPage(true);
+    startIn(section);
+    waitForCycles(3);
+    const QList<Call> calls = script_->snapshot();
+    // Identification, status; identification, status; ...
+    for (int i = 0; i + 1 < calls.size(); i += 2) {
+        QCOMPARE(calls[i].job, TransferJobKind::IdentityRead);
+        QCOMPARE(calls[i + 1].job, TransferJobKind::StatusRead);
+    }
+    QVERIFY(read >= 3);
+    // The page shows nothing of it.
+    QCOMPARE(eventsOfFirstCycle().size(), 1);
+}
+
+void TestMainPanelControl::cycleInterval_spacesTheCycles() {
+    host_->shared().setCycleIntervalMs(150);
+    QElapsedTimer clock;
+    clock.start();
+    startIn(0);
+    waitForCycles(3);  // three whole cycles and the fourth begun
+    QVERIFY2(clock.elapsed() >= 3 * 150, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestMainPanelControl::unexpectedError_showsPortNotFoundAndLoopGoesOn() {
