@@ -49,6 +49,10 @@ const std::vector<CommandInfo>& Commands() {
          false},
         {"diff", Command::Diff, "A B",
          "list the settings that differ between two configurations (.cnt or text); exit 1 when they differ", false},
+        {"monitor", Command::Monitor, "",
+         "print the controller's status record as the window's monitor reads it, one line per record, until "
+         "Ctrl-C or --count N (--csv, the default, or --json; --config FILE gives the inputs' units)",
+         true},
         {"report", Command::Report, "FILE",
          "write a printable report of a configuration (-o FILE.pdf or FILE.html; -p PORT adds the controller's "
          "identification)",
@@ -127,6 +131,13 @@ Parsed ParseCommandLine(const QStringList& arguments, const std::optional<QStrin
     const QCommandLineOption sync("sync", "Set the controller's clock to this computer's time.");
     const QCommandLineOption set("set", "Set the controller's clock to the time given.", "dd.mm.yy hh:mm:ss");
     const QCommandLineOption format("format", "The text's form: toml (the default) or json.", "toml|json");
+    const QCommandLineOption csv("csv", "One CSV line per record, under a header line (the default).");
+    const QCommandLineOption count("count", "Stop after N records.", "N");
+    const QCommandLineOption interval("interval", "At least MS milliseconds from one cycle to the next.", "MS");
+    const QCommandLineOption config("config",
+                                    "The configuration (.cnt or text) whose inputs' sensor types and scales give "
+                                    "the inputs' values in their units.",
+                                    "FILE");
     const QCommandLineOption changed("changed", "Only the settings that differ from the built-in defaults.");
     const QCommandLineOption onto("onto",
                                   "Put the settings the text lists onto this configuration (.cnt or text); "
@@ -143,6 +154,7 @@ Parsed ParseCommandLine(const QStringList& arguments, const std::optional<QStrin
     case Command::Dump: options << output << format << changed; break;
     case Command::Load: options << output << onto; break;
     case Command::Report: options << output << port; break;
+    case Command::Monitor: options << csv << count << interval << config; break;
     default: break;
     }
     parser.addOptions(options);
@@ -272,6 +284,15 @@ Parsed ParseCommandLine(const QStringList& arguments, const std::optional<QStrin
         if (args.size() != 2) return refuse("two configurations are needed.");
         r.file = args.at(0);
         r.otherFile = args.at(1);
+        break;
+    case Command::Monitor:
+        if (!args.isEmpty()) return refuse("unexpected argument '" + args.first() + "'.");
+        if (r.json && parser.isSet(csv)) return refuse("either --csv or --json.");
+        if (parser.isSet(count) && (!ReadNumber(parser.value(count), 1, 1'000'000'000, r.count)))
+            return refuse("--count needs a number of records from 1.");
+        if (parser.isSet(interval) && (!ReadNumber(parser.value(interval), 0, 86'400'000, r.intervalMs)))
+            return refuse("--interval needs milliseconds from 0.");
+        r.file = parser.value(config);
         break;
     case Command::History:
         if (args.size() > 1) return refuse("at most one serial number.");

@@ -38,6 +38,7 @@ enum class Command {
     Load,
     Diff,
     Report,
+    Monitor,
 };
 
 struct Request {
@@ -64,6 +65,8 @@ struct Request {
     QString format;      // dump: "toml" or "json"
     bool changedSettings = false;  // dump --changed: only what differs from the defaults
     QString ontoFile;    // load --onto: the configuration a part is put onto
+    int count = 0;       // monitor --count: records to print, 0 until Ctrl-C
+    int intervalMs = 0;  // monitor --interval: the least time between two cycles
     QString otherFile;   // diff: the second file
 };
 

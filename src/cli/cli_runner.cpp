@@ -11,6 +11,7 @@
 
 #include "cli/batch_programming.h"
 #include "cli/configuration_files.h"
+#include "cli/monitor_command.h"
 #include "config/body_description.h"
 #include "config/config_file.h"
 #include "config/config_history.h"
@@ -561,6 +562,7 @@ Result Run(const Request& request, const Environment& environment) {
     if (request.command == Command::Load) return RunLoad(request);
     if (request.command == Command::Diff) return RunDiff(request);
     if (request.command == Command::Report) return RunReport(request, environment);
+    if (request.command == Command::Monitor) return RunMonitor(request, environment);
 
     ControllerSession::Setup setup;
     setup.messages = environment.messages;
@@ -602,7 +604,8 @@ Result Run(const Request& request, const Environment& environment) {
     case Command::Dump:
     case Command::Load:
     case Command::Diff:
-    case Command::Report: break;
+    case Command::Report:
+    case Command::Monitor: break;
     }
     return {};
 }

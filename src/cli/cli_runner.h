@@ -34,6 +34,9 @@ struct Environment {
     std::function<bool()> keepGoing = [] { return true; };
     int pollIntervalMs = 1000;
     int restartDelayMs = 3000;
+    // A line of stdout as soon as it is made (krxctl monitor prints one a
+    // record); empty: the lines are collected in the result's `out`.
+    std::function<void(const QString&)> print;
 };
 
 struct Result {

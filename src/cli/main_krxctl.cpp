@@ -27,7 +27,8 @@ void Write(FILE* stream, const QString& text) {
 
 }  // namespace
 
-// Ctrl-C during batch programming: finish the controller under way, then stop.
+// Ctrl-C during batch programming: finish the controller under way, then
+// stop; during monitoring: stop after the cycle under way.
 std::atomic<bool> interrupted{false};
 void OnInterrupt(int) { interrupted = true; }
 
@@ -54,6 +55,12 @@ int main(int argc, char** argv) {
     // gives the window's.
     environment.messages = krx::cli::LanguageFileMessages(QString::fromLatin1(krx::kLanguageFileName));
     environment.historyDirectory = QDir::currentPath();
+    if (parsed.request->command == krx::cli::Command::Monitor) {
+        // One line a record, as it comes; Ctrl-C ends it between two cycles.
+        environment.print = [](const QString& line) { Write(stdout, line); };
+        std::signal(SIGINT, OnInterrupt);
+        environment.keepGoing = [] { return !interrupted.load(); };
+    }
     if (!parsed.request->eachLog.isEmpty()) {
         std::signal(SIGINT, OnInterrupt);
         environment.keepGoing = [] { return !interrupted.load(); };

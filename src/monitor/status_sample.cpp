@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QJsonValue>
 
+#include "config/input_section.h"
 #include "monitor/status_display_rules.h"
 #include "monitor/trend_store.h"
 
@@ -63,6 +64,17 @@ QString TimeText(qint64 ms) {
 }
 
 }  // namespace
+
+std::array<InputScale, 4> InputScalesOf(const ConfigImage& image) {
+    std::array<InputScale, 4> scales;
+    for (int i = 0; i < 4; ++i) {
+        InputSettings input;
+        LoadInput(i + 1, input, image, '.');
+        scales[std::size_t(i)] = {input.sensType, QString::fromStdString(input.minVal),
+                                  QString::fromStdString(input.maxVal)};
+    }
+    return scales;
+}
 
 std::optional<int> StatusSample::inputCounts(int input) const {
     if (!status.inputValueValid || input < 0 || input > 3) return std::nullopt;

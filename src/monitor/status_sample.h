@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 
+#include "config/config_image.h"
 #include "monitor/input_level_rules.h"
 #include "monitor/record_decoders.h"
 
@@ -25,6 +26,9 @@ struct InputScale {
     QString minText;
     QString maxText;
 };
+
+// The sensor types and scales of inputs 1..4 in a configuration.
+std::array<InputScale, 4> InputScalesOf(const ConfigImage& image);
 
 struct StatusSample {
     qint64 ms = 0;  // when the record arrived, milliseconds since the epoch
