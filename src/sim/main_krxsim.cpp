@@ -2,7 +2,11 @@
 // the port name to open (for example pts/4) on its first output line and
 // serves until SIGTERM or SIGINT.
 
+#include <atomic>
 #include <charconv>
+#include <chrono>
+#include <ctime>
+#include <thread>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/live_variation.h"
 #include "sim/pty_server.h"
 #include "sim/sim_controller.h"
 
@@ -32,6 +37,7 @@ void PrintUsage() {
                  "  --system-parameters HEX  the 8 bytes of area 5, e.g. 0102030405060708\n"
                  "  --restart-silence MS   deaf time after a restart (1500)\n"
                  "  --pace                 19200 baud line timing\n"
+                 "  --steady               live values that do not move (else they vary as on a site)\n"
                  "  --trace                a line \"request CC\" on stdout for every frame heard\n"
                  "  --fault NAME           fault switch, repeatable:";
     for (const std::string& name : krx::sim::FaultSwitchNames()) {
@@ -73,6 +79,7 @@ int main(int argc, char** argv) {
     auto controller = std::make_shared<krx::sim::SimController>();
     krx::sim::SimFaults faults;
     bool trace = false;
+    bool steady = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         const auto value = [&]() -> std::string_view {
@@ -125,6 +132,8 @@ int main(int argc, char** argv) {
             controller->setRestartSilence(std::chrono::milliseconds(number));
         } else if (option == "--pace") {
             faults.linePacing = true;
+        } else if (option == "--steady") {
+            steady = true;
         } else if (option == "--trace") {
             trace = true;
         } else if (option == "--fault") {
@@ -154,6 +163,26 @@ int main(int argc, char** argv) {
 
     std::cout << server.portName().toStdString() << std::endl;  // endl flushes
     if (trace) server.traceRequests(std::cout);
+    // The live values move as on a site, five times a second.
+    std::thread varying;
+    if (!steady) {
+        const krx::sim::SimLiveStatus base = controller->withDevice([](krx::sim::SimDevice& d) { return d.live(); });
+        varying = std::thread([controller, base] {
+            const auto start = std::chrono::steady_clock::now();
+            while (!g_stop.load()) {
+                const double seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                const std::time_t now = std::time(nullptr);
+                std::tm local{};
+                localtime_r(&now, &local);
+                const double hour = local.tm_hour + local.tm_min / 60.0;
+                const krx::sim::SimLiveStatus live = krx::sim::VariedLiveStatus(base, seconds, hour);
+                controller->withDevice([&live](krx::sim::SimDevice& d) { d.live() = live; });
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+        });
+    }
     server.serve(g_stop);
+    if (varying.joinable()) varying.join();
     return 0;
 }

@@ -23,8 +23,9 @@ inline QString BuiltProgram(const char* variable, const char* relative) {
 
 inline QString SimulatorProgram() { return BuiltProgram("KRX_SIM_PROGRAM", "../src/sim/krx-sim"); }
 
-// Starts krx-sim with `arguments`; the terminal it serves ("pts/4"), or
-// empty (with `why` said) when it did not start.
+// Starts krx-sim with `arguments`, its live values kept steady so a test
+// can expect them; the terminal it serves ("pts/4"), or empty (with `why`
+// said) when it did not start.
 inline QString StartSimulatorProcess(QProcess& simulator, const QStringList& arguments, QString& why) {
     const QString program = SimulatorProgram();
     if (!QFileInfo(program).isExecutable()) {
@@ -32,7 +33,7 @@ inline QString StartSimulatorProcess(QProcess& simulator, const QStringList& arg
         return {};
     }
     simulator.setProgram(program);
-    simulator.setArguments(arguments);
+    simulator.setArguments(QStringList{QStringLiteral("--steady")} + arguments);
     simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     simulator.start();
     if (!simulator.waitForStarted(kEventWaitMs) || !simulator.waitForReadyRead(kEventWaitMs)) {
