@@ -1,6 +1,9 @@
 #include "app/shell/configurator_assembly.h"
 
+#include "app/live/monitor_log_command.h"
 #include "app/live/monitor_wiring.h"
+#include "app/live/trend_recorder.h"
+#include "app/live/trends_dock.h"
 #include "device/ident_record.h"
 #include "monitor/monitor_host.h"
 #include "app/shell/change_marks.h"
@@ -55,6 +58,10 @@ Configurator AssembleConfigurator(AssemblyOptions options) {
     c.historyDock = new EditHistoryDock(*c.window, *c.history);
     c.defaults = new DefaultValues(*c.window, *c.history);
     c.presets = new PresetCommands(*c.window, *c.history);
+    // What the controller reports over time: kept from the start, drawn on demand.
+    c.trends = new TrendRecorder(*c.window, c.monitor->host());
+    c.trendsDock = new TrendsDock(*c.window, *c.trends);
+    new MonitorLogCommand(*c.window, *c.trends);
     c.changes = new ChangesDock(*c.window, *c.marks);
     c.search = new SettingSearchBox(*c.window);
     c.window->addAboveTree(c.search);

@@ -25,6 +25,8 @@ class EditHistory;
 class EditHistoryDock;
 class DefaultValues;
 class PresetCommands;
+class TrendRecorder;
+class TrendsDock;
 
 struct AssemblyOptions {
     ConfiguratorWindowSetup window;
@@ -52,6 +54,8 @@ struct Configurator {
     EditHistoryDock* historyDock = nullptr;       // owned by the window
     DefaultValues* defaults = nullptr;            // owned by the window
     PresetCommands* presets = nullptr;            // owned by the window
+    TrendRecorder* trends = nullptr;              // owned by the window
+    TrendsDock* trendsDock = nullptr;             // owned by the window
 };
 
 Configurator AssembleConfigurator(AssemblyOptions options = {});

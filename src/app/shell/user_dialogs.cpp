@@ -59,4 +59,8 @@ void UserDialogs::runModal(QDialog& dialog) {
     dialog.exec();
 }
 
+QString UserDialogs::chooseFolder(QWidget* parent, const QString& title, const QString& directory) {
+    return QFileDialog::getExistingDirectory(parent, title, directory);
+}
+
 }  // namespace krx

@@ -33,6 +33,8 @@ public:
     // A file to save into; the caller asks before replacing one. Empty when
     // cancelled.
     virtual QString chooseFileToSave(QWidget* parent, const FileDialogSetup& setup);
+    // An existing folder; empty when cancelled.
+    virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& directory);
     // Hands a link (mailto:, http:) to the desktop's open handler; its
     // outcome is not reported.
     virtual void openLink(const QString& link);

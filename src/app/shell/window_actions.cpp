@@ -99,6 +99,13 @@ WindowActions CreateWindowActions(QMainWindow& window) {
                                QObject::tr("Список параметров, отличных от значений по умолчанию "
                                            "и от конфигурации контроллера"),
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    a.ViewTrends = MakeAction(window, "ViewTrends", QObject::tr("Графики"),
+                              QObject::tr("Графики того, что сообщает контроллер: питание, GSM, температура, входы"),
+                              QKeySequence(Qt::CTRL | Qt::Key_G));
+    a.ViewMonitorLog = MakeAction(window, "ViewMonitorLog", QObject::tr("Записывать журнал монитора..."),
+                                  QObject::tr("Записывать каждую запись состояния контроллера в файл CSV, "
+                                              "новый файл каждый день"));
+    a.ViewMonitorLog->setCheckable(true);
     a.ComPortConfig = MakeAction(window, "ComPortConfig", "COM порт...", "Настройка COM порта");
     a.Programm = MakeAction(window, "Programm", "Программировать",
                             "Загрузить конфигурацию в контроллер и перезапустить", Qt::Key_F5);
@@ -146,6 +153,8 @@ WindowActions CreateWindowActions(QMainWindow& window) {
                             a.Reconfigurate, a.Reset});
     controller->addSeparator();
     controller->addAction(a.FactoryConfig);
+    controller->addSeparator();
+    controller->addActions({a.ViewTrends, a.ViewMonitorLog});
     QMenu* help = bar->addMenu("?");
     help->setObjectName("N14");
     help->addAction(a.Abaut);
@@ -170,6 +179,8 @@ WindowActions CreateWindowActions(QMainWindow& window) {
     AddToolButton(*tools, a.CompareConf, "SpeedButton1", "Сравнить");
     AddToolButton(*tools, a.Reconfigurate, "SpeedButton4", "Реконфигурировать");
     AddToolButton(*tools, a.Reset, "SpeedButton9", "Перезапустить");
+    tools->addSeparator();
+    AddToolButton(*tools, a.ViewTrends, "ButtonTrends", QObject::tr("Графики"));
     return a;
 }
 

@@ -23,6 +23,8 @@ struct WindowActions {
     QAction* EditRedo = nullptr;     // "Повторить"
     QAction* EditSteps = nullptr;    // "История правок...": the list of undoable steps
     QAction* EditChanges = nullptr;  // "Изменения...": the list of changed settings
+    QAction* ViewTrends = nullptr;      // "Графики": what the controller reported over time
+    QAction* ViewMonitorLog = nullptr;  // "Записывать журнал монитора...", checked while it writes
     QAction* ComPortConfig = nullptr;
     QAction* Programm = nullptr;
     QAction* ProgramChanged = nullptr;  // "Программировать изменения": only the differing blocks

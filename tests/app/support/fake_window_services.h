@@ -43,6 +43,10 @@ public:
         return fileToChoose;
     }
 
+    QString chooseFolder(QWidget*, const QString&, const QString&) override {
+        ++fileDialogs;
+        return fileToChoose;
+    }
     void openLink(const QString& link) override { links << link; }
     void runModal(QDialog& dialog) override {
         ++modals;

@@ -1,0 +1,101 @@
+#pragma once
+// "Графики": what the controller reported over time, drawn with Qt Charts in
+// a dockable window. One chart per quantity (mains volts, battery percent,
+// board °C, GSM level, balance, each input in its sensor's units) over one
+// time axis, and the outputs', indicators', arming mode's and GSM state's
+// changes as marks on a chart of events. Check boxes choose the charts;
+// windows of 1 min, 10 min, 1 h or everything kept; pause; zoom by
+// dragging over a chart (all charts follow); a cursor that reads every
+// chart's value at the time under the mouse; what is shown exported as PNG
+// or CSV. Where no controller answered the line breaks.
+
+#include <QDockWidget>
+#include <QList>
+#include <QPointF>
+#include <vector>
+
+#include "monitor/trend_store.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QVBoxLayout;
+
+QT_BEGIN_NAMESPACE
+class QChart;
+class QChartView;
+class QDateTimeAxis;
+class QGraphicsLineItem;
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+QT_END_NAMESPACE
+
+namespace krx {
+
+class ConfiguratorWindow;
+class TrendRecorder;
+
+class TrendsDock : public QDockWidget {
+    Q_OBJECT
+public:
+    // The time windows, as the list offers them.
+    enum Window { kMinute, kTenMinutes, kHour, kEverything };
+
+    TrendsDock(ConfiguratorWindow& window, TrendRecorder& recorder);
+
+    // Draws what is kept now (the refresh timer calls it while shown).
+    void refresh();
+    // The drawn stretches of `series` between gaps (tests, the cursor).
+    std::vector<QList<QPointF>> drawnStretches(TrendSeries series) const;
+    // What the cursor reads at `ms`, as the label shows it.
+    QString readingAt(qint64 ms) const;
+    // The shown time range.
+    qint64 fromMs() const { return fromMs_; }
+    qint64 toMs() const { return toMs_; }
+
+    bool exportPng(const QString& file);
+    bool exportCsv(const QString& file) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Plot {
+        Plot(TrendSeries s, QString t) : series(s), title(std::move(t)) {}
+        TrendSeries series;
+        QString title;
+        QCheckBox* shown = nullptr;
+        QChartView* view = nullptr;
+        QDateTimeAxis* time = nullptr;
+        QValueAxis* values = nullptr;
+        std::vector<QLineSeries*> stretches;  // one line between two gaps
+        QGraphicsLineItem* cursor = nullptr;
+        std::vector<TrendPoint> points;       // as last drawn
+    };
+
+    void buildPlot(Plot& plot, QVBoxLayout& charts);
+    void buildEvents(QVBoxLayout& charts);
+    void draw(Plot& plot, qint64 from, qint64 to, TrendStore::Detail detail);
+    void drawEvents(qint64 from, qint64 to);
+    void zoomTo(qint64 from, qint64 to);
+    void showCursor(qint64 ms);
+    QString unitOf(const Plot& plot) const;
+    void chooseAndExport(bool png);
+
+    ConfiguratorWindow& window_;
+    TrendRecorder& recorder_;
+    std::vector<Plot> plots_;
+    QChartView* eventsView_ = nullptr;
+    QDateTimeAxis* eventsTime_ = nullptr;
+    std::vector<QScatterSeries*> eventMarks_;
+    QComboBox* window_choice_ = nullptr;
+    QCheckBox* pause_ = nullptr;
+    QLabel* cursor_ = nullptr;
+    QWidget* chartsBox_ = nullptr;
+    qint64 fromMs_ = 0;
+    qint64 toMs_ = 0;
+    bool drawing_ = false;
+};
+
+}  // namespace krx
