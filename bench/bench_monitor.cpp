@@ -3,10 +3,12 @@
 //   (a) the longest stall of the GUI thread while the monitor polls krx-sim
 //       --pace on a pseudo-terminal (a 1 ms timer and its largest gap);
 //   (c) the monitor's cycle time on that line beside its wire-time bound;
+//   (e) the same stall with the trends window open, every record drawn,
+//       for --trends-seconds (10 minutes by default), and the cycle then;
 //   (b) the process's CPU use while no controller answers: a port that
 //       cannot be opened, and a pseudo-terminal nobody answers on.
 //
-// usage: bench_monitor [--sim PATH] [--stall-seconds N] [--cpu-seconds N]
+// usage: bench_monitor [--sim PATH] [--stall-seconds N] [--trends-seconds N] [--cpu-seconds N]
 // Run it under Xvfb (DISPLAY) for a real window, or QT_QPA_PLATFORM=offscreen.
 
 #include <QApplication>
@@ -36,6 +38,8 @@
 #include "app/live/monitor_wiring.h"
 #include "app/shell/status_panels.h"
 #include "monitor/monitor_host.h"
+#include "monitor/trend_store.h"
+#include <QAction>
 #include "monitor/transfer_job_exchange.h"
 
 using namespace krx;
@@ -140,11 +144,13 @@ int main(int argc, char** argv) {
     QString simPath = QDir(QCoreApplication::applicationDirPath()).filePath("../src/sim/krx-sim");
     int stallSeconds = 60;
     int cpuSeconds = 20;
+    int trendsSeconds = 600;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == "--sim") simPath = args[++i];
         else if (args[i] == "--stall-seconds") stallSeconds = args[++i].toInt();
         else if (args[i] == "--cpu-seconds") cpuSeconds = args[++i].toInt();
+        else if (args[i] == "--trends-seconds") trendsSeconds = args[++i].toInt();
     }
 
     // The window keeps its working files in the current directory.
@@ -206,6 +212,28 @@ int main(int argc, char** argv) {
                 statuses, idents, runSeconds, statuses ? runSeconds * 1000.0 / statuses : 0.0,
                 cycleBytes, wireMs);
     std::fflush(stdout);
+
+    // (e) The trends window open on the controller page: every record kept
+    // and drawn twice a second.
+    if (trendsSeconds > 0) {
+        live.window->actions().ViewTrends->trigger();
+        int records = 0;
+        const QMetaObject::Connection counting = QObject::connect(
+            &live.monitor->host(), &MonitorHost::statusRead, live.window.get(), [&records] { ++records; });
+        QElapsedTimer trendsClock;
+        trendsClock.start();
+        const Stall trends = MeasureStall(trendsSeconds);
+        const double trendsRun = double(trendsClock.elapsed()) / 1000.0;
+        QObject::disconnect(counting);
+        std::printf("GUI stall over %.0f s with the trends window open (%d records kept and drawn): "
+                    "longest gap of a 1 ms timer %.1f ms (GUI thread busy %.1f ms of it), "
+                    "99.9th percentile %.1f ms; %.1f ms per cycle, %.3f of the wire-time bound; "
+                    "the store's memory %zu bytes\n",
+                    trendsRun, records, trends.pct(1.0), trends.longestGapCpuMs, trends.pct(0.999),
+                    records ? trendsRun * 1000.0 / records : 0.0,
+                    records ? trendsRun * 1000.0 / records / wireMs : 0.0, TrendStore::kMemoryBytes);
+        std::fflush(stdout);
+    }
 
     // The same timer with the monitor stopped: what the machine alone costs.
     live.window->stopMonitor();

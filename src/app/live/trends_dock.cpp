@@ -32,8 +32,9 @@ namespace krx {
 namespace {
 
 constexpr int kRefreshMs = 500;
-constexpr int kMostPoints = 4000;
-constexpr int kChartHeight = 170;
+// A chart is about a thousand pixels wide: more points draw nothing more.
+constexpr int kMostPoints = 1000;
+constexpr int kChartHeight = 210;
 
 qint64 WindowMs(int window) {
     switch (window) {
@@ -152,13 +153,15 @@ void TrendsDock::buildPlot(Plot& plot, QVBoxLayout& charts) {
     plot.time = new QDateTimeAxis(chart);
     plot.time->setFormat(QStringLiteral("HH:mm:ss"));
     plot.time->setTickCount(7);
+    plot.time->setLabelsVisible(true);
     plot.values = new QValueAxis(chart);
     plot.values->setLabelFormat(QStringLiteral("%.4g"));
     chart->addAxis(plot.time, Qt::AlignBottom);
     chart->addAxis(plot.values, Qt::AlignLeft);
     plot.view = new QChartView(chart, chartsBox_);
+    // A first stretch from the start: an axis with no series is not drawn.
+    addStretch(plot);
     plot.view->setObjectName(QStringLiteral("TrendChart%1").arg(int(plot.series)));
-    plot.view->setRenderHint(QPainter::Antialiasing);
     plot.view->setRubberBand(QChartView::HorizontalRubberBand);
     plot.view->setMinimumHeight(kChartHeight);
     plot.view->viewport()->installEventFilter(this);
@@ -253,22 +256,26 @@ void TrendsDock::draw(Plot& plot, qint64 from, qint64 to, TrendStore::Detail det
         high = std::max(high, double(p.high));
     }
     QChart* chart = plot.view->chart();
-    while (plot.stretches.size() < lines.size()) {
-        auto* line = new QLineSeries(chart);
-        line->setColor(QColor(0x1F, 0x5F, 0xBF));
-        chart->addSeries(line);
-        line->attachAxis(plot.time);
-        line->attachAxis(plot.values);
-        plot.stretches.push_back(line);
-    }
+    while (plot.stretches.size() < lines.size()) addStretch(plot);
     for (std::size_t i = 0; i < plot.stretches.size(); ++i)
         plot.stretches[i]->replace(i < lines.size() ? lines[i] : QList<QPointF>());
     plot.time->setRange(QDateTime::fromMSecsSinceEpoch(from), QDateTime::fromMSecsSinceEpoch(to));
     if (low > high) low = 0, high = 1;
     const double margin = std::max((high - low) * 0.1, std::abs(high) * 0.01 + 0.1);
     plot.values->setRange(low - margin, high + margin);
+    plot.values->applyNiceNumbers();
     const QString unit = unitOf(plot);
     chart->setTitle(unit.isEmpty() ? plot.title : plot.title + QStringLiteral(", ") + unit);
+}
+
+void TrendsDock::addStretch(Plot& plot) {
+    QChart* chart = plot.view->chart();
+    auto* line = new QLineSeries(chart);
+    line->setColor(QColor(0x1F, 0x5F, 0xBF));
+    chart->addSeries(line);
+    line->attachAxis(plot.time);
+    line->attachAxis(plot.values);
+    plot.stretches.push_back(line);
 }
 
 void TrendsDock::drawEvents(qint64 from, qint64 to) {

@@ -77,6 +77,8 @@ private:
     void buildPlot(Plot& plot, QVBoxLayout& charts);
     void buildEvents(QVBoxLayout& charts);
     void draw(Plot& plot, qint64 from, qint64 to, TrendStore::Detail detail);
+    // One more line, the same colour, on the plot's axes.
+    void addStretch(Plot& plot);
     void drawEvents(qint64 from, qint64 to);
     void zoomTo(qint64 from, qint64 to);
     void showCursor(qint64 ms);
