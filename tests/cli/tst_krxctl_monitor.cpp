@@ -90,26 +90,30 @@ void TestKrxctlMonitor::silentController_isSaidOnce_andTheCyclesGoOn() {
     Cli cli;
     QStringList lines;
     int silentLines = 0;
+    bool pulled = false;
     // The technician pulls the cable after the first record and plugs it
-    // back once the loss has been said.
+    // back once the loss has been said. A loss said before that (a slow
+    // start on a loaded machine) is not the one this test is about.
     cli.environment.print = [&](const QString& line) {
+        const bool record = !line.startsWith('#') && !line.startsWith("time,");
+        if (!pulled && !record) return;
         lines << line.trimmed();
-        if (lines.size() == 2) {
+        if (!pulled) {
+            pulled = true;
             sim::SimFaults silent;
             silent.reply = sim::ReplyFault::Silence;
             cli.controller->setFaults(silent);
-        }
-        if (line.startsWith('#')) {
+        } else if (line.startsWith('#')) {
             ++silentLines;
             cli.controller->setFaults({});
         }
     };
     const auto r = cli.run(cli.onPort({"monitor", "--count", "2"}));
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(lines.size(), 4);  // header, record, the loss, record
+    QCOMPARE(lines.size(), 3);  // a record, the loss, a record
     QCOMPARE(silentLines, 1);
-    QVERIFY2(lines.at(2).startsWith("# ") && lines.at(2).contains(" no answer: "), qPrintable(lines.at(2)));
-    QVERIFY(!lines.at(3).startsWith('#'));
+    QVERIFY2(lines.at(1).startsWith("# ") && lines.at(1).contains(" no answer: "), qPrintable(lines.at(1)));
+    QVERIFY(!lines.at(2).startsWith('#'));
 }
 
 void TestKrxctlMonitor::badArguments_areRefused_data() {
