@@ -142,6 +142,9 @@ TrendsDock::TrendsDock(ConfiguratorWindow& window, TrendRecorder& recorder)
         if (visible) refresh();
     });
     window.addDock(this, Qt::BottomDockWidgetArea, window.actions().ViewTrends, window_choice_);
+    // Docked below the pages, the charts need half the window to be read.
+    connect(window.actions().ViewTrends, &QAction::triggered, this,
+            [this, &window] { window.resizeDocks({this}, {window.height() / 2}, Qt::Vertical); });
     setFloating(false);
 }
 
