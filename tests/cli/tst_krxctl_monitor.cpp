@@ -88,32 +88,42 @@ void TestKrxctlMonitor::csvWithConfiguration_givesTheInputsInTheirUnits() {
 
 void TestKrxctlMonitor::silentController_isSaidOnce_andTheCyclesGoOn() {
     Cli cli;
-    QStringList lines;
+    QStringList afterPull;
     int silentLines = 0;
     bool pulled = false;
+    bool answeredAgain = false;
     // The technician pulls the cable after the first record and plugs it
     // back once the loss has been said. A loss said before that (a slow
-    // start on a loaded machine) is not the one this test is about.
+    // start on a loaded machine) is not the one this test is about, and a
+    // record of a cycle already under way when the cable was pulled may still
+    // come before the loss.
     cli.environment.print = [&](const QString& line) {
         const bool record = !line.startsWith('#') && !line.startsWith("time,");
-        if (!pulled && !record) return;
-        lines << line.trimmed();
         if (!pulled) {
+            if (!record) return;
             pulled = true;
             sim::SimFaults silent;
             silent.reply = sim::ReplyFault::Silence;
             cli.controller->setFaults(silent);
-        } else if (line.startsWith('#')) {
+            return;
+        }
+        afterPull << line.trimmed();
+        if (line.startsWith('#')) {
             ++silentLines;
             cli.controller->setFaults({});
+        } else if (record && silentLines > 0) {
+            answeredAgain = true;
         }
     };
-    const auto r = cli.run(cli.onPort({"monitor", "--count", "2"}));
+    cli.environment.keepGoing = [&] { return !answeredAgain; };
+    const auto r = cli.run(cli.onPort({"monitor"}));
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(lines.size(), 3);  // a record, the loss, a record
     QCOMPARE(silentLines, 1);
-    QVERIFY2(lines.at(1).startsWith("# ") && lines.at(1).contains(" no answer: "), qPrintable(lines.at(1)));
-    QVERIFY(!lines.at(2).startsWith('#'));
+    const auto loss = std::find_if(afterPull.cbegin(), afterPull.cend(),
+                                   [](const QString& l) { return l.startsWith('#'); });
+    QVERIFY2(loss->startsWith("# ") && loss->contains(" no answer: "), qPrintable(*loss));
+    QVERIFY(answeredAgain);
+    QVERIFY(!afterPull.last().startsWith('#'));
 }
 
 void TestKrxctlMonitor::badArguments_areRefused_data() {
