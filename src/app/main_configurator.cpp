@@ -2,28 +2,49 @@
 // orderly close on SIGTERM/SIGINT.
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QMessageBox>
 
 #include "app/shell/application.h"
 #include "app/shell/close_on_signal.h"
 #include "app/shell/configurator_assembly.h"
 #include "app/shell/single_instance.h"
+#include "device/working_folder.h"
 
 int main(int argc, char** argv) {
     krx::Application app(argc, argv);
 
+    // "--workdir" may come without its folder, which the parser cannot take:
+    // it is taken out before the parser sees the line.
+    QStringList arguments = app.arguments();
+    const std::optional<QString> workdir = krx::TakeWorkdirOption(arguments);
+
     QCommandLineParser parser;
     parser.setApplicationDescription(krx::kApplicationTitle);
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption portOption(
         "port", "Serial port to use instead of the one in KRXConfig.cfg.", "NAME");
     parser.addOption(portOption);
-    parser.process(app);
+    parser.addOption(QCommandLineOption(
+        "workdir",
+        "Keep the working files (KRXConfig.cfg, default.cnt, lng.txt, history) in DIR; without DIR in the "
+        "user's data folder. Without the option: the current directory.",
+        "DIR"));
+    parser.process(arguments);
+
+    const krx::WorkingFolder folder = krx::ChooseWorkingFolder(workdir);
+    if (folder.fault != krx::WorkingFolderFault::None || !QDir::setCurrent(folder.path)) {
+        QMessageBox::critical(nullptr, krx::kApplicationTitle,
+                              QCoreApplication::translate("main", "Невозможно использовать рабочую папку %1")
+                                  .arg(QDir::toNativeSeparators(folder.path)));
+        return 1;
+    }
 
     krx::SingleInstanceGuard guard(krx::kApplicationTitle);
     if (!guard.tryAcquire()) {
         QMessageBox::warning(nullptr, krx::kApplicationTitle,
-                             QStringLiteral("Программа уже запущена"));
+                             QCoreApplication::translate("main", "Программа уже запущена"));
         return 0;
     }
 

@@ -5,6 +5,9 @@
 
 #include <vector>
 
+#include "config/program_version.h"
+#include "device/working_folder.h"
+
 namespace krx::cli {
 namespace {
 
@@ -93,7 +96,11 @@ QString OverviewText() {
         "  -p, --port PORT      the serial port (ttyUSB0, /dev/ttyUSB0, pts/3)\n"
         "  -P, --password PASS  the administrative password (or the environment variable KRX_PASSWORD)\n"
         "  --json               machine-readable results on stdout\n"
-        "  --quiet              no progress bar on stderr\n\n"
+        "  --quiet              no progress bar on stderr\n"
+        "  --lang en|ru         the language of the controller's messages for this run\n"
+        "  --workdir [DIR]      the working folder (history, lng.txt); without DIR the user's\n"
+        "                       data folder; without the option the current directory\n"
+        "  --version            the program's version\n\n"
         "Exit codes: 0 success, 1 compare found differences, 2 usage error,\n"
         "3 the controller failed, refused or is not supported, 4 file error.\n"
         "'krxctl COMMAND --help' explains one command.\n");
@@ -104,6 +111,10 @@ Parsed ParseCommandLine(const QStringList& arguments, const std::optional<QStrin
     Parsed parsed;
     if (arguments.isEmpty() || arguments.first() == "--help" || arguments.first() == "-h") {
         parsed.refusal = {arguments.isEmpty() ? exit_code::kUsage : exit_code::kSuccess, OverviewText()};
+        return parsed;
+    }
+    if (arguments.first() == "--version") {
+        parsed.refusal = {exit_code::kSuccess, QStringLiteral("krxctl %1\n").arg(QString::fromLatin1(kProgramVersion))};
         return parsed;
     }
     const CommandInfo* info = Find(arguments.first());
@@ -121,6 +132,10 @@ Parsed ParseCommandLine(const QStringList& arguments, const std::optional<QStrin
                                       "The administrative password (else the variable KRX_PASSWORD).", "PASSWORD");
     const QCommandLineOption json("json", "Machine-readable results on stdout.");
     const QCommandLineOption quiet("quiet", "No progress bar on stderr.");
+    const QCommandLineOption lang("lang", "The language of the controller's messages for this run.", "en|ru");
+    // Never seen by the parser (its value is optional); listed for the help.
+    const QCommandLineOption workdir(QStringLiteral("workdir"),
+                                     "The working folder: DIR, else the user's data folder.", "DIR");
     const QCommandLineOption output({"o", "output"}, "The file to write.", "FILE");
     const QCommandLineOption noRestart("no-restart", "Apply the configuration without a restart (Reconfigurate).");
     const QCommandLineOption clearModes("clear-mode-memory", "Also clear the controller's mode memory.");
@@ -144,7 +159,7 @@ Parsed ParseCommandLine(const QStringList& arguments, const std::optional<QStrin
                                   "nothing else changes.",
                                   "BASE");
 
-    QList<QCommandLineOption> options{help, json, quiet};
+    QList<QCommandLineOption> options{help, json, quiet, lang, workdir};
     if (info->needsPort) options << port << password;
     switch (info->command) {
     case Command::Read: options << output; break;
@@ -161,7 +176,9 @@ Parsed ParseCommandLine(const QStringList& arguments, const std::optional<QStrin
     if (*info->arguments) parser.addPositionalArgument(QString::fromLatin1(info->arguments), QString());
 
     QStringList line{QStringLiteral("krxctl ") + info->name};
-    line += arguments.mid(1);
+    QStringList rest = arguments.mid(1);
+    const std::optional<QString> chosenWorkdir = TakeWorkdirOption(rest);
+    line += rest;
     if (!parser.parse(line)) {
         parsed.refusal = Usage("krxctl " + QString::fromLatin1(info->name) + ": " + parser.errorText());
         return parsed;
@@ -180,11 +197,17 @@ Parsed ParseCommandLine(const QStringList& arguments, const std::optional<QStrin
     r.name = QString::fromLatin1(info->name);
     r.json = parser.isSet(json);
     r.quiet = parser.isSet(quiet);
+    r.workdir = chosenWorkdir;
     const QStringList args = parser.positionalArguments();
     const auto refuse = [&](const QString& why) {
         parsed.refusal = Usage("krxctl " + r.name + ": " + why);
         return parsed;
     };
+    if (parser.isSet(lang)) {
+        r.language = parser.value(lang);
+        if (r.language != QLatin1String("en") && r.language != QLatin1String("ru"))
+            return refuse("--lang needs en or ru.");
+    }
     if (info->needsPort) {
         r.port = parser.value(port);
         if (r.port.isEmpty()) return refuse("a port is needed (-p PORT).");

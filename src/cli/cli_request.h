@@ -68,6 +68,10 @@ struct Request {
     int count = 0;       // monitor --count: records to print, 0 until Ctrl-C
     int intervalMs = 0;  // monitor --interval: the least time between two cycles
     QString otherFile;   // diff: the second file
+    // --workdir [DIR]: where history and the language file are; unset: the
+    // current directory; empty: the user's data folder.
+    std::optional<QString> workdir;
+    QString language;    // --lang: "en" or "ru" for this run; empty: lng.txt decides
 };
 
 // A command line that runs nothing: help, or a usage error.

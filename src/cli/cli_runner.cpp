@@ -24,6 +24,7 @@
 #include "device/controller_session.h"
 #include "device/headless_session.h"
 #include "device/ident_record.h"
+#include "device/port_diagnosis.h"
 #include "device/records.h"
 #include "device/text_bridge.h"
 #include "monitor/status_display_rules.h"
@@ -172,9 +173,16 @@ Result RunPorts(const Request& request) {
     Report report(request);
     QJsonArray ports;
     QString text;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        ports.append(info.portName());
-        text += info.portName() + (info.description().isEmpty() ? QString() : "  " + info.description()) + '\n';
+    for (const PortListing& p : ListPorts()) {
+        QJsonObject port{{"name", p.name},
+                         {"device", p.device},
+                         {"description", p.description},
+                         {"manufacturer", p.manufacturer},
+                         {"usb", UsbId(p)},
+                         {"serialNumber", p.serialNumber},
+                         {"userCanOpen", p.userCanOpen}};
+        ports.append(port);
+        text += PortListingLine(p) + '\n';
     }
     report.field("ports", ports, text.chopped(text.isEmpty() ? 0 : 1));
     return report.finish(exit_code::kSuccess);

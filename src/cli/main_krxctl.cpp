@@ -16,6 +16,7 @@
 #include "cli/cli_runner.h"
 #include "config/language_file.h"
 #include "device/config_operations.h"
+#include "device/working_folder.h"
 
 namespace {
 
@@ -50,11 +51,20 @@ int main(int argc, char** argv) {
         return parsed.refusal.exitCode;
     }
 
+    const krx::WorkingFolder folder = krx::ChooseWorkingFolder(parsed.request->workdir);
+    if (folder.fault != krx::WorkingFolderFault::None) {
+        Write(stderr, QStringLiteral("krxctl: cannot use the working folder %1\n").arg(folder.path));
+        return krx::cli::exit_code::kFile;
+    }
     krx::cli::Environment environment;
-    // A language file in the working directory gives the jobs' texts, as it
-    // gives the window's.
-    environment.messages = krx::cli::LanguageFileMessages(QString::fromLatin1(krx::kLanguageFileName));
-    environment.historyDirectory = QDir::currentPath();
+    // A language file in the working folder gives the jobs' texts, as it
+    // gives the window's; --lang chooses for this run.
+    const QString language = parsed.request->language;
+    const QString languageFile = language == QLatin1String("ru")   ? QString()
+                                 : language == QLatin1String("en") ? krx::ShippedFile(QStringLiteral("lng-en.txt"))
+                                                                   : QDir(folder.path).filePath(QString::fromLatin1(krx::kLanguageFileName));
+    if (!languageFile.isEmpty()) environment.messages = krx::cli::LanguageFileMessages(languageFile);
+    environment.historyDirectory = folder.path;
     if (parsed.request->command == krx::cli::Command::Monitor) {
         // One line a record, as it comes; Ctrl-C ends it between two cycles.
         environment.print = [](const QString& line) { Write(stdout, line); };

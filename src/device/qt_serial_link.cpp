@@ -2,6 +2,8 @@
 
 #include <QDeadlineTimer>
 
+#include "device/port_diagnosis.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <string>
@@ -42,7 +44,10 @@ bool QtSerialLink::open() {
     port_.clearError();
     openFailure_.clear();
     if (!port_.open(QIODevice::ReadWrite)) {
+        // The system's words, then why in a technician's terms and what to do.
         openFailure_ = port_.errorString();
+        const QString remedy = PortRemedyText(DiagnoseOpenFailure(port_.portName(), port_.error()));
+        if (!remedy.isEmpty()) openFailure_ += QStringLiteral(". ") + remedy;
         return false;
     }
     const bool configured = port_.setBaudRate(kLineBaudRate) &&

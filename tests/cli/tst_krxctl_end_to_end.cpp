@@ -12,8 +12,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QJsonArray>
+#include <QRegularExpression>
+
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/sim_process.h"
 #include "common/test_wait.h"
@@ -45,6 +52,8 @@ private slots:
     void languageFile_givesTheJobsTexts();
     void compare_decidesByTheFault_whateverTheLanguageFileSays();
     void portCannotOpen_saysTheSystemsReason();
+    void portWithoutPermission_saysTheGroupAndTheCommand();
+    void workdir_keepsTheHistoryAndTheLanguageFile();
     void cablePulled_midTransfer_failsInTime_data();
     void cablePulled_midTransfer_failsInTime();
 
@@ -139,14 +148,113 @@ void TestKrxctlEndToEnd::portCannotOpen_saysTheSystemsReason() {
     const QString reason = QString::fromLocal8Bit(std::strerror(ENOENT));
     Run r = krxctl({"read", "-p", "ttyNOSUCHPORT", "-o", dir_.filePath("x.cnt")});
     QCOMPARE(r.exitCode, 3);
-    QCOMPARE(r.err, "Невозможно открыть ttyNOSUCHPORT (" + reason + ")\n");
+    // The system's reason, then the technician's: the adapter is not there.
+    const QString gone = reason + ". Порта /dev/ttyNOSUCHPORT нет: адаптер отключён (или имя порта неверно). "
+                                  "Подключите его и выберите порт снова.";
+    QCOMPARE(r.err, "Невозможно открыть ttyNOSUCHPORT (" + gone + ")\n");
     QVERIFY(!QFile::exists(dir_.filePath("x.cnt")));
 
     r = krxctl({"identify", "-p", "ttyNOSUCHPORT", "--json"});
     QCOMPARE(r.exitCode, 3);
     const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
     QCOMPARE(json.value("fault").toString(), QStringLiteral("port-cannot-open"));
-    QCOMPARE(json.value("detail").toString(), reason);
+    QCOMPARE(json.value("detail").toString(), gone);
+}
+
+void TestKrxctlEndToEnd::portWithoutPermission_saysTheGroupAndTheCommand() {
+    // A terminal only its owner may use, as a serial port of the dialout
+    // group is to a user outside it.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+    const QString device = QString::fromLocal8Bit(::ptsname(master));
+    const bool root = ::geteuid() == 0;
+    // The owner keeps no right either when the test cannot become another user.
+    QVERIFY(::chmod(QFile::encodeName(device).constData(), root ? 0600 : 0) == 0);
+
+    QProcess p;
+    p.setProgram(BuiltProgram("KRXCTL_PROGRAM", "../src/cli/krxctl"));
+    p.setArguments({"identify", "-p", device, "--json"});
+    p.setWorkingDirectory(QDir::tempPath());
+    if (root) {
+        // Root may open anything: krxctl runs as nobody.
+        p.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(120);
+        });
+    }
+    p.start();
+    const bool finished = p.waitForFinished(krx::test::kEventWaitMs);
+    ::close(master);
+    QVERIFY(finished);
+    if (p.exitCode() == 120 || p.exitCode() == 126 || p.exitCode() == 127)
+        QSKIP("krxctl cannot run as the unprivileged user here (its folder is closed to it)");
+    QCOMPARE(p.exitCode(), 3);
+    const QJsonObject json = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    QCOMPARE(json.value("fault").toString(), QStringLiteral("port-cannot-open"));
+    const QString detail = json.value("detail").toString();
+    QVERIFY2(detail.contains(QStringLiteral("Нет прав доступа к %1: он доступен группе dialout.").arg(device)),
+             qPrintable(detail));
+    QVERIFY2(detail.contains(QStringLiteral("\"sudo usermod -aG dialout $USER\"")), qPrintable(detail));
+}
+
+void TestKrxctlEndToEnd::workdir_keepsTheHistoryAndTheLanguageFile() {
+    QTemporaryDir data;
+    QTemporaryDir elsewhere;
+    // The English language file in the user's data folder.
+    const QString folder = data.filePath("krx-configurator");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(QStringLiteral(KRX_PROJECT_DIR "/lang/lng-en.txt"), folder + "/lng.txt"));
+    const auto run = [&](const QStringList& args) {
+        QProcess p;
+        p.setProgram(BuiltProgram("KRXCTL_PROGRAM", "../src/cli/krxctl"));
+        p.setArguments(args);
+        p.setWorkingDirectory(elsewhere.path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", data.path());
+        p.setProcessEnvironment(environment);
+        p.start();
+        Run r;
+        if (!p.waitForFinished(krx::test::kEventWaitMs)) return r;
+        r.exitCode = p.exitCode();
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    };
+    const QString read = elsewhere.filePath("read.cnt");
+    // Without the option the current directory rules: no language file there.
+    Run r = run({"read", "-p", port_, "-o", read});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QStringLiteral("Данные считаны\n"));
+    QVERIFY(QFileInfo(elsewhere.filePath("history")).isDir());
+
+    // With it, the data folder's language file and history.
+    r = run({"read", "-p", port_, "-o", read, "--workdir"});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(!r.err.contains(QStringLiteral("Данные")), qPrintable(r.err));
+    QVERIFY(QFileInfo(folder + "/history").isDir());
+    r = run({"history", "--workdir", "--json"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(QJsonDocument::fromJson(r.out.toUtf8()).object().value("entries").toArray().size(), 1);
+
+    // --lang chooses for one run, whatever lng.txt says.
+    r = run({"read", "-p", port_, "-o", read, "--workdir", "--lang", "ru"});
+    QCOMPARE(r.err, QStringLiteral("Данные считаны\n"));
+    r = run({"read", "-p", port_, "-o", read, "--lang", "en"});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(!r.err.contains(QStringLiteral("Данные")), qPrintable(r.err));
+    QCOMPARE(run({"ports", "--lang", "de"}).exitCode, 2);
+
+    // A file where the folder should be.
+    QFile plain(elsewhere.filePath("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    r = run({"history", "--workdir", plain.fileName()});
+    QCOMPARE(r.exitCode, 4);
+    QVERIFY2(r.err.contains("cannot use the working folder"), qPrintable(r.err));
+
+    r = run({"--version"});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(QRegularExpression("^krxctl \\d+\\.\\d+\\.\\d+\n$").match(r.out).hasMatch(), qPrintable(r.out));
 }
 
 void TestKrxctlEndToEnd::compare_decidesByTheFault_whateverTheLanguageFileSays() {

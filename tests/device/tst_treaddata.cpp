@@ -36,8 +36,11 @@ namespace {
 
 // The operating system's words for a port that does not exist, as the job
 // appends them to the text for a port that cannot be opened.
-QString NoSuchPortReason() {
-    return " (" + QString::fromLocal8Bit(std::strerror(ENOENT)) + ')';
+// The system's words for a device file that is not there, then what that
+// means to a technician.
+QString NoSuchPortReason(const QString& port) {
+    return " (" + QString::fromLocal8Bit(std::strerror(ENOENT)) + ". Порта /dev/" + port +
+           " нет: адаптер отключён (или имя порта неверно). Подключите его и выберите порт снова.)";
 }
 
 // The twenty status texts in index order, as the user reads them.
@@ -341,7 +344,7 @@ void TReadDataTest::unopenableSystemPort_reportsCannotOpenWithNameAndReason() {
     QCOMPARE(runJob(*job), 1);
 
     QCOMPARE(recorder_->statuses,
-             (Shown{{kTexts.at(0) + QStringLiteral("ttyKRXabsent") + NoSuchPortReason(),
+             (Shown{{kTexts.at(0) + QStringLiteral("ttyKRXabsent") + NoSuchPortReason("ttyKRXabsent"),
                      StatusColour::Red}}));
 }
 
@@ -538,9 +541,10 @@ void TReadDataTest::outcome_carriesTheLastTextAndTheBytes() {
     const JobOutcome refused = RunJobAndWait(*failing);
     QVERIFY(!refused.ok);
     QVERIFY(!refused.portOpened);
-    QCOMPARE(refused.message, kTexts.at(0) + "NOWHERE" + NoSuchPortReason());
+    QCOMPARE(refused.message, kTexts.at(0) + "NOWHERE" + NoSuchPortReason("NOWHERE"));
     QCOMPARE(refused.fault, Fault::PortCannotOpen);
-    QCOMPARE(refused.detail, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    // The detail is what stands between the brackets.
+    QCOMPARE(" (" + refused.detail + ')', NoSuchPortReason("NOWHERE"));
     QCOMPARE(refused.colour, StatusColour::Red);
     QVERIFY(refused.bytes.empty());
 }
@@ -561,7 +565,7 @@ void TReadDataTest::openedPort_isAnnouncedBeforeTheFirstText() {
     SetSerialLinkFactory({});
     auto failing = makeJob(TransferJobKind::StatusRead, 0, record, QStringLiteral("NOWHERE"));
     QVERIFY(!RunJobAndWait(*failing).ok);
-    QCOMPARE(seen, QStringList{kTexts.at(0) + "NOWHERE" + NoSuchPortReason()});
+    QCOMPARE(seen, QStringList{kTexts.at(0) + "NOWHERE" + NoSuchPortReason("NOWHERE")});
 }
 
 QTEST_GUILESS_MAIN(TReadDataTest)

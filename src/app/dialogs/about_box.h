@@ -17,12 +17,14 @@ class AboutBox : public QDialog {
     Q_OBJECT
 public:
     // `caption` and `forVersion` are the window's about texts ("О программе",
-    // "для версии устройства"); `windowCaption` is the main window's caption.
+    // "для версии устройства"); `windowCaption` is the main window's caption;
+    // `workingFolder` is where the program keeps its working files.
     AboutBox(const QString& caption, const QString& forVersion, const QString& windowCaption,
-             QWidget* parent = nullptr);
+             const QString& workingFolder, QWidget* parent = nullptr);
     ~AboutBox() override;
 
     QLabel* label(int number) const;
+    QLabel* workingFolderLabel() const;
 
 signals:
     // The web site or the support mailbox was clicked.

@@ -18,7 +18,14 @@ TFormCOMPortConfig::TFormCOMPortConfig(PortAccess& port, UserDialogs& dialogs,
     ui_->setupUi(this);
     setWindowTitle(caption);
     ui_->ComComboBox1->addItems(port_.availablePorts());
+    // Each port says what it is, so the USB adapter can be told apart.
+    for (int i = 0; i < ui_->ComComboBox1->count(); ++i)
+        ui_->ComComboBox1->setItemData(i, port_.portDetails(ui_->ComComboBox1->itemText(i)), Qt::ToolTipRole);
+    connect(ui_->ComComboBox1, &QComboBox::currentTextChanged, this, [this](const QString& name) {
+        ui_->LabelPortDetails->setText(name.trimmed().isEmpty() ? QString() : port_.portDetails(name.trimmed()));
+    });
     ui_->ComComboBox1->setCurrentText(port_.portName());
+    ui_->LabelPortDetails->setText(port_.portDetails(port_.portName()));
     connect(ui_->ButtonOK, &QPushButton::clicked, this, &TFormCOMPortConfig::tryChosenPort);
     connect(ui_->ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -88,13 +88,13 @@ TrendsDock::TrendsDock(ConfiguratorWindow& window, TrendRecorder& recorder)
     cursor_->setText(tr("Наведите указатель на график, чтобы прочитать значения."));
     layout->addWidget(cursor_);
 
-    auto* scroll = new QScrollArea(body);
-    scroll->setWidgetResizable(true);
-    chartsBox_ = new QWidget(scroll);
+    scroll_ = new QScrollArea(body);
+    scroll_->setWidgetResizable(true);
+    chartsBox_ = new QWidget(scroll_);
     auto* charts = new QVBoxLayout(chartsBox_);
     charts->setContentsMargins(0, 0, 0, 0);
-    scroll->setWidget(chartsBox_);
-    layout->addWidget(scroll, 1);
+    scroll_->setWidget(chartsBox_);
+    layout->addWidget(scroll_, 1);
     setWidget(body);
 
     plots_ = {
@@ -115,6 +115,12 @@ TrendsDock::TrendsDock(ConfiguratorWindow& window, TrendRecorder& recorder)
         plot.shown->setObjectName(QStringLiteral("TrendShow%1").arg(int(plot.series)));
         plot.shown->setChecked(true);
         connect(plot.shown, &QCheckBox::toggled, plot.view, &QWidget::setVisible);
+        // A chart shown again was not drawn while hidden.
+        connect(plot.shown, &QCheckBox::toggled, this, [this, &plot](bool shown) {
+            if (!shown) return;
+            read(plot, TrendStore::DetailFor(std::max<qint64>(toMs_ - std::max(fromMs_, recorder_.store().firstMs()), 1),
+                                             kMostPoints));
+        });
         choices->addWidget(plot.shown, column / 5, column % 5);
         ++column;
     }
@@ -124,8 +130,12 @@ TrendsDock::TrendsDock(ConfiguratorWindow& window, TrendRecorder& recorder)
     auto* timer = new QTimer(this);
     timer->setInterval(kRefreshMs);
     connect(timer, &QTimer::timeout, this, [this] {
-        if (isVisible() && !pause_->isChecked()) refresh();
+        if (isVisible() && !pause_->isChecked()) refresh(Reach::InSight);
     });
+    // What scrolls or grows into sight is drawn as it comes; the layout has
+    // placed the charts by the time the viewport hears of it.
+    scroll_->viewport()->installEventFilter(this);
+    chartsBox_->installEventFilter(this);
     timer->start();
     connect(window_choice_, &QComboBox::currentIndexChanged, this, [this] {
         pause_->setChecked(false);
@@ -176,7 +186,7 @@ void TrendsDock::buildPlot(Plot& plot, QVBoxLayout& charts) {
     connect(plot.time, &QDateTimeAxis::rangeChanged, this, [this](const QDateTime& from, const QDateTime& to) {
         if (drawing_) return;
         pause_->setChecked(true);
-        zoomTo(from.toMSecsSinceEpoch(), to.toMSecsSinceEpoch());
+        zoomTo(from.toMSecsSinceEpoch(), to.toMSecsSinceEpoch(), Reach::InSight);
     });
     charts.addWidget(plot.view);
 }
@@ -210,24 +220,42 @@ void TrendsDock::buildEvents(QVBoxLayout& charts) {
     charts.addWidget(eventsView_);
 }
 
-void TrendsDock::refresh() {
+void TrendsDock::refresh() { refresh(Reach::Everything); }
+
+void TrendsDock::refresh(Reach reach) {
     const qint64 now = std::max(recorder_.store().lastMs(), QDateTime::currentMSecsSinceEpoch());
     const qint64 span = WindowMs(window_choice_->currentIndex());
     const qint64 first = recorder_.store().firstMs();
-    zoomTo(span > 0 ? now - span : (first > 0 ? first : now - WindowMs(kMinute)), now);
+    zoomTo(span > 0 ? now - span : (first > 0 ? first : now - WindowMs(kMinute)), now, reach);
 }
 
-void TrendsDock::zoomTo(qint64 from, qint64 to) {
+void TrendsDock::zoomTo(qint64 from, qint64 to, Reach reach) {
     if (to <= from) to = from + 1000;
     fromMs_ = from;
     toMs_ = to;
     // The detail the kept stretch of the window allows, not the window's.
     const qint64 kept = to - std::max(from, recorder_.store().firstMs());
     const TrendStore::Detail detail = TrendStore::DetailFor(std::max<qint64>(kept, 1), kMostPoints);
+    // Every shown chart's points are read, so the cursor and the CSV export
+    // are always of the time shown; only the drawing waits for sight.
+    for (Plot& plot : plots_)
+        if (plot.shown->isChecked()) read(plot, detail);
+    eventsStale_ = true;
+    drawStale(reach);
+}
+
+bool TrendsDock::inSight(const QWidget* view) const {
+    // Placed within the scroll area's opening; the view's own visible region
+    // says nothing, its viewport covering it whole.
+    return view->isVisible() &&
+           QRect(view->mapTo(scroll_->viewport(), QPoint(0, 0)), view->size()).intersects(scroll_->viewport()->rect());
+}
+
+void TrendsDock::drawStale(Reach reach) {
     drawing_ = true;
     for (Plot& plot : plots_)
-        if (plot.shown->isChecked()) draw(plot, from, to, detail);
-    drawEvents(from, to);
+        if (plot.stale && plot.shown->isChecked() && (reach == Reach::Everything || inSight(plot.view))) draw(plot);
+    if (eventsStale_ && (reach == Reach::Everything || inSight(eventsView_))) drawEvents();
     drawing_ = false;
 }
 
@@ -245,8 +273,14 @@ QString TrendsDock::unitOf(const Plot& plot) const {
     return {};
 }
 
-void TrendsDock::draw(Plot& plot, qint64 from, qint64 to, TrendStore::Detail detail) {
-    plot.points = recorder_.store().points(plot.series, from, to, detail);
+void TrendsDock::read(Plot& plot, TrendStore::Detail detail) {
+    plot.points = recorder_.store().points(plot.series, fromMs_, toMs_, detail);
+    plot.stale = true;
+}
+
+void TrendsDock::draw(Plot& plot) {
+    plot.stale = false;
+    const qint64 from = fromMs_, to = toMs_;
     std::vector<QList<QPointF>> lines(1);
     double low = INFINITY, high = -INFINITY;
     for (const TrendPoint& p : plot.points) {
@@ -281,7 +315,9 @@ void TrendsDock::addStretch(Plot& plot) {
     plot.stretches.push_back(line);
 }
 
-void TrendsDock::drawEvents(qint64 from, qint64 to) {
+void TrendsDock::drawEvents() {
+    eventsStale_ = false;
+    const qint64 from = fromMs_, to = toMs_;
     std::vector<QList<QPointF>> marks(kTrendEventKinds);
     for (const TrendEvent& e : recorder_.store().events(from, to))
         marks[std::size_t(e.kind)].append(QPointF(double(e.ms), int(e.kind) + 1));
@@ -328,6 +364,12 @@ void TrendsDock::showCursor(qint64 ms) {
 }
 
 bool TrendsDock::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == chartsBox_ && event->type() == QEvent::Move) ||
+        (watched == scroll_->viewport() && event->type() == QEvent::Resize) ||
+        (watched == chartsBox_ && event->type() == QEvent::LayoutRequest)) {
+        // Posted, so the charts have their new places when it runs.
+        QMetaObject::invokeMethod(this, [this] { drawStale(Reach::InSight); }, Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::MouseMove) {
         for (const Plot& plot : plots_) {
             if (plot.view->viewport() != watched || plot.stretches.empty()) continue;
@@ -340,7 +382,10 @@ bool TrendsDock::eventFilter(QObject* watched, QEvent* event) {
     return QDockWidget::eventFilter(watched, event);
 }
 
-bool TrendsDock::exportPng(const QString& file) { return chartsBox_->grab().save(file, "PNG"); }
+bool TrendsDock::exportPng(const QString& file) {
+    drawStale(Reach::Everything);
+    return chartsBox_->grab().save(file, "PNG");
+}
 
 bool TrendsDock::exportCsv(const QString& file) const {
     QFile out(file);

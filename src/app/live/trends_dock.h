@@ -19,6 +19,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 
 QT_BEGIN_NAMESPACE
@@ -44,7 +45,7 @@ public:
 
     TrendsDock(ConfiguratorWindow& window, TrendRecorder& recorder);
 
-    // Draws what is kept now (the refresh timer calls it while shown).
+    // Draws what is kept now into every chart shown.
     void refresh();
     // The drawn stretches of `series` between gaps (tests, the cursor).
     std::vector<QList<QPointF>> drawnStretches(TrendSeries series) const;
@@ -71,16 +72,26 @@ private:
         QValueAxis* values = nullptr;
         std::vector<QLineSeries*> stretches;  // one line between two gaps
         QGraphicsLineItem* cursor = nullptr;
-        std::vector<TrendPoint> points;       // as last drawn
+        std::vector<TrendPoint> points;       // as last read from the store
+        bool stale = true;                    // points newer than the chart
     };
+    // Which charts a redraw reaches: those scrolled out of sight are drawn
+    // when they come into it, so a tick costs only what is looked at.
+    enum class Reach { Everything, InSight };
 
     void buildPlot(Plot& plot, QVBoxLayout& charts);
     void buildEvents(QVBoxLayout& charts);
-    void draw(Plot& plot, qint64 from, qint64 to, TrendStore::Detail detail);
+    // Reads the plot's points for the shown time; the chart follows in draw().
+    void read(Plot& plot, TrendStore::Detail detail);
+    void draw(Plot& plot);
+    bool inSight(const QWidget* view) const;
+    // Draws the charts whose points are newer than their drawing.
+    void drawStale(Reach reach);
     // One more line, the same colour, on the plot's axes.
     void addStretch(Plot& plot);
-    void drawEvents(qint64 from, qint64 to);
-    void zoomTo(qint64 from, qint64 to);
+    void drawEvents();
+    void refresh(Reach reach);
+    void zoomTo(qint64 from, qint64 to, Reach reach);
     void showCursor(qint64 ms);
     QString unitOf(const Plot& plot) const;
     void chooseAndExport(bool png);
@@ -95,6 +106,8 @@ private:
     QCheckBox* pause_ = nullptr;
     QLabel* cursor_ = nullptr;
     QWidget* chartsBox_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    bool eventsStale_ = true;
     qint64 fromMs_ = 0;
     qint64 toMs_ = 0;
     bool drawing_ = false;

@@ -1,5 +1,7 @@
 #include "app/shell/application.h"
 
+#include "config/program_version.h"
+
 #include <QMessageBox>
 
 #include <exception>
@@ -9,6 +11,9 @@ namespace krx {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(kApplicationTitle);
     setApplicationDisplayName(kApplicationTitle);
+    setApplicationVersion(QString::fromLatin1(kProgramVersion));
+    // The desktop entry the package installs, for the task bar's icon.
+    setDesktopFileName(QStringLiteral("krx-configurator"));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

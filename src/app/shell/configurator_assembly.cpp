@@ -1,5 +1,11 @@
 #include "app/shell/configurator_assembly.h"
 
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/shell/language_choice.h"
+#include "device/working_folder.h"
+
 #include "app/live/monitor_log_command.h"
 #include "app/live/monitor_wiring.h"
 #include "app/live/trend_recorder.h"
@@ -62,6 +68,8 @@ Configurator AssembleConfigurator(AssemblyOptions options) {
     c.trends = new TrendRecorder(*c.window, c.monitor->host());
     c.trendsDock = new TrendsDock(*c.window, *c.trends);
     new MonitorLogCommand(*c.window, *c.trends);
+    if (QMenu* setup = c.window->menuBar()->findChild<QMenu*>(QStringLiteral("N8")))
+        new LanguageChoice(*c.window, *setup, ShippedFiles(QStringLiteral("lng-*.txt")));
     c.changes = new ChangesDock(*c.window, *c.marks);
     c.search = new SettingSearchBox(*c.window);
     c.window->addAboveTree(c.search);

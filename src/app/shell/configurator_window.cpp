@@ -151,6 +151,7 @@ void ConfiguratorWindow::commitEdit() {
 
 void ConfiguratorWindow::onCreate(const QString& portOverride) {
     const QString current = QDir::currentPath();
+    workingFolder_ = current;
     programDirectory_ = current.isEmpty() ? QString() : QDir::toNativeSeparators(current + '/');
 
     setWindowTitle(kCaption);

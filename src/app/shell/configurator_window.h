@@ -68,6 +68,8 @@ public:
     // The security-mode buttons below the tree.
     ModePanel& modePanel() { return *modePanel_; }
     QString programDirectory() const { return programDirectory_; }
+    // Where the working files are: the working directory at start-up.
+    QString workingFolder() const { return workingFolder_; }
 
     SectionId currentSectionId() const;
     SectionPanel* page(SectionId section) const { return pages_.at(section); }
@@ -155,6 +157,7 @@ private:
     std::unique_ptr<UserDialogs> dialogs_;
     std::unique_ptr<PortAccess> port_;
     QString programDirectory_;
+    QString workingFolder_;
 
     QTreeWidget* tree_ = nullptr;
     ModePanel* modePanel_ = nullptr;

@@ -3,6 +3,7 @@
 // fixed line settings and the pseudo-terminal leniency live in one place.
 
 #include "app/shell/port_access.h"
+#include "device/port_diagnosis.h"
 #include "device/qt_serial_link.h"
 #include "device/serial_link.h"
 
@@ -26,6 +27,7 @@ public:
     bool isOpen() const override { return link_.isOpen(); }
     void close() override { link_.close(); }
     QStringList availablePorts() const override { return AvailablePortNames(); }
+    QString portDetails(const QString& name) const override { return PortListingLine(ListingFor(name)); }
 
 private:
     QtSerialLink link_;

@@ -20,7 +20,7 @@ OutwardLinksController::OutwardLinksController(ConfiguratorWindow& window)
 void OutwardLinksController::showAboutBox() {
     const InterfaceTexts& texts = window_.texts();
     AboutBox box(QString::fromStdString(texts.aboutCaption), QString::fromStdString(texts.aboutForVersion),
-                 window_.windowTitle(), &window_);
+                 window_.windowTitle(), window_.workingFolder(), &window_);
     connect(&box, &AboutBox::linkRequested, this,
             [this](const QString& link) { window_.dialogs().openLink(link); });
     window_.dialogs().runModal(box);

@@ -34,6 +34,9 @@ public:
     // The serial ports present on this computer (pseudo-terminals are not
     // listed; their names can still be typed).
     virtual QStringList availablePorts() const = 0;
+    // What the system says of the port `name` (description, maker, USB
+    // vendor:product, serial number, whether this user may open it).
+    virtual QString portDetails(const QString& name) const { return name; }
 };
 
 // Tries to open the port and closes it again. Returns the link state text for

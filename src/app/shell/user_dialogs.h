@@ -26,6 +26,8 @@ public:
     // system's own reason, when there is one) goes into the expandable part.
     virtual void warn(QWidget* parent, const QString& title, const QString& text,
                       const QString& details = {});
+    // A notice with an information icon and an OK button.
+    virtual void inform(QWidget* parent, const QString& title, const QString& text);
     // A question with a warning icon and Yes/No buttons; true for Yes.
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text);
     // An existing file to open; empty when cancelled.

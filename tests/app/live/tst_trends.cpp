@@ -4,6 +4,8 @@
 // monitor log started and stopped from its menu item.
 
 #include <QAction>
+#include <QCheckBox>
+#include <QScrollArea>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,6 +34,17 @@ bool WaitForRecords(Rig& rig, int n) {
     return read.count() >= n;
 }
 
+// How many points the chart of `series` draws now.
+int DrawnPoints(const TrendsDock& dock, TrendSeries series) {
+    int n = 0;
+    for (const QList<QPointF>& stretch : dock.drawnStretches(series)) n += int(stretch.size());
+    return n;
+}
+
+bool InSight(const QScrollArea& scroll, const QWidget& chart) {
+    return QRect(chart.mapTo(scroll.viewport(), QPoint(0, 0)), chart.size()).intersects(scroll.viewport()->rect());
+}
+
 }  // namespace
 
 class TestTrends : public QObject {
@@ -41,6 +54,7 @@ private slots:
     void cleanup() { workingDirectory_.reset(); }
     void charts_followTheController_onAnyPage_andBreakWhereItWasSilent();
     void cursor_andExports_tellWhatIsShown();
+    void chartsOutOfSight_waitUntilScrolledIntoIt();
     void monitorLog_isStartedAndStoppedFromItsMenuItem();
 
 private:
@@ -106,6 +120,37 @@ void TestTrends::cursor_andExports_tellWhatIsShown() {
     const QString png = QDir::current().filePath("trends.png");
     QVERIFY(dock->exportPng(png));
     QVERIFY(QImage(png).width() > 100);
+}
+
+void TestTrends::chartsOutOfSight_waitUntilScrolledIntoIt() {
+    Rig rig;
+    QVERIFY(krx::test::WaitIdle(rig));
+    rig.actions().ViewTrends->trigger();
+    auto* dock = rig.window->findChild<TrendsDock*>();
+    auto* scroll = dock->findChild<QScrollArea*>();
+    auto* balance = dock->findChild<QWidget*>(QStringLiteral("TrendChart%1").arg(int(TrendSeries::Balance)));
+    QVERIFY(scroll && balance);
+    // The fifth chart lies below what the dock shows at the window's size.
+    QVERIFY(!InSight(*scroll, *balance));
+
+    // The timer keeps the chart in sight drawn...
+    QVERIFY(WaitForRecords(rig, 2));
+    QTRY_VERIFY_WITH_TIMEOUT(DrawnPoints(*dock, TrendSeries::MainsVoltage) >= 2, krx::test::kEventWaitMs);
+    const int mainsBefore = DrawnPoints(*dock, TrendSeries::MainsVoltage);
+    const int balanceBefore = DrawnPoints(*dock, TrendSeries::Balance);
+    QVERIFY(WaitForRecords(rig, 2));
+    QTRY_VERIFY_WITH_TIMEOUT(DrawnPoints(*dock, TrendSeries::MainsVoltage) > mainsBefore, krx::test::kEventWaitMs);
+    // ...and leaves the one out of sight as it was.
+    QCOMPARE(DrawnPoints(*dock, TrendSeries::Balance), balanceBefore);
+    // The cursor still reads it: its values are those of the time shown.
+    const qint64 last = qint64(dock->drawnStretches(TrendSeries::MainsVoltage).back().last().x());
+    QVERIFY2(dock->readingAt(last).contains(QStringLiteral("Баланс: 150.5")), qPrintable(dock->readingAt(last)));
+
+    // Scrolled into sight, it is drawn at once, paused or not.
+    dock->findChild<QCheckBox*>(QStringLiteral("TrendPause"))->setChecked(true);
+    scroll->ensureWidgetVisible(balance);
+    QTRY_VERIFY_WITH_TIMEOUT(DrawnPoints(*dock, TrendSeries::Balance) > balanceBefore, krx::test::kEventWaitMs);
+    QVERIFY(InSight(*scroll, *balance));
 }
 
 void TestTrends::monitorLog_isStartedAndStoppedFromItsMenuItem() {

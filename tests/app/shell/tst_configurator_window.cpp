@@ -908,6 +908,8 @@ void TestConfiguratorWindow::runPortDialog(const std::function<void(TFormCOMPort
 void TestConfiguratorWindow::portDialog_okWithOpenablePort_closesAndShowsName() {
     makeWindow({"ttyUSB0"}, QStringLiteral("ttyS9"));
     waitUntilUnlocked();
+    const QString adapter = QStringLiteral("ttyUSB0 — FT232R USB UART — FTDI — USB 0403:6001 — доступен");
+    port_->details.insert("ttyUSB0", adapter);
     QCOMPARE(panel(StatusPanels::kLink), QStringLiteral("NC"));
     bool closedByOk = false;
     runPortDialog([&](TFormCOMPortConfig& d) {
@@ -916,7 +918,13 @@ void TestConfiguratorWindow::portDialog_okWithOpenablePort_closesAndShowsName() 
         QVERIFY(list);
         QCOMPARE(list->currentText(), QStringLiteral("ttyS9"));
         QVERIFY(list->findText("ttyUSB0") >= 0);
+        // Each entry says what it is, and so does the line under the list.
+        QCOMPARE(list->itemData(list->findText("ttyUSB0"), Qt::ToolTipRole).toString(), adapter);
+        auto* details = d.findChild<QLabel*>("LabelPortDetails");
+        QVERIFY(details);
+        QCOMPARE(details->text(), QStringLiteral("ttyS9"));
         list->setCurrentText("ttyUSB0");
+        QCOMPARE(details->text(), adapter);
         QTest::mouseClick(d.findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
         closedByOk = !d.isVisible() && d.result() == QDialog::Accepted;
     });

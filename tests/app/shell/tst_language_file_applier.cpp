@@ -507,7 +507,7 @@ void TestLanguageFileApplier::englishFile_leavesOnlyTheNamedRussianTexts() {
         // Our own menu, menu items and tool button, which no line of the file names.
         "История конфигураций...", "Отчёт о конфигурации...", "Правка", "Изменения...",
         "Отменить", "Повторить", "История правок...", "Программировать изменения", "Прогр. изменения",
-        "Применить шаблон...", "Сохранить как шаблон...", "Графики", "Записывать журнал монитора...",
+        "Применить шаблон...", "Сохранить как шаблон...", "Графики", "Записывать журнал монитора...", "Язык",
     };
     // Values in volts and the controller's balance line read "3.33 В" and
     // "Баланс лицевого счета: 150.50"; the profiles' note is one text.

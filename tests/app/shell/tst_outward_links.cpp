@@ -136,11 +136,13 @@ void TestOutwardLinks::mapButton_handsTheLinkOverOnlyWithAFix() {
 void TestOutwardLinks::aboutBox_labelsAndLinks() {
     Rig rig;
     QStringList seen;
-    Dialogs(rig).onModal = [&seen](QDialog& dialog) {
+    QString folder;
+    Dialogs(rig).onModal = [&seen, &folder](QDialog& dialog) {
         auto* box = qobject_cast<AboutBox*>(&dialog);
         QVERIFY(box);
         seen << box->objectName() << box->windowTitle();
         for (int n = 1; n <= 5; ++n) seen << box->label(n)->text();
+        folder = box->workingFolderLabel()->text();
         QCOMPARE(box->label(4)->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(box->label(5)->cursor().shape(), Qt::PointingHandCursor);
         auto* ok = box->findChild<QPushButton*>("OKButton");
@@ -154,6 +156,8 @@ void TestOutwardLinks::aboutBox_labelsAndLinks() {
     QCOMPARE(seen, (QStringList{"TAboutBox", "О программе", "Конфигуратор GSM контроллера KRX310",
                                 "для версии устройства LT.01.01", "Ver. 1.2.1", "http://www.example.com",
                                 "E-mail: support@example.com"}));
+    // The working files' folder: the working directory the window started in.
+    QCOMPARE(folder, QStringLiteral("Рабочая папка: ") + QDir::currentPath());
     QCOMPARE(Dialogs(rig).links,
              (QStringList{"http://www.example.com", "mailto:support@example.com?subject=KRX740"}));
 

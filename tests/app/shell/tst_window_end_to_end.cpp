@@ -151,9 +151,10 @@ void WindowEndToEndTest::portCannotOpen_statusLineSaysTheSystemsReason() {
 
     window.actions().ReadConf->trigger();
     // The text the technician knows, then the system's own words for a
-    // device file that is not there.
-    const QString expected =
-        "Невозможно открыть ttyNOSUCHPORT (" + QString::fromLocal8Bit(std::strerror(ENOENT)) + ')';
+    // device file that is not there, and what that means.
+    const QString expected = "Невозможно открыть ttyNOSUCHPORT (" + QString::fromLocal8Bit(std::strerror(ENOENT)) +
+                             ". Порта /dev/ttyNOSUCHPORT нет: адаптер отключён (или имя порта неверно). "
+                             "Подключите его и выберите порт снова.)";
     QCOMPARE(actionName->text(), expected);
     QCOMPARE(TextColour(actionName), kColourRed);
     QCOMPARE(configurator.operations->lastOutcome().fault, Fault::PortCannotOpen);

@@ -2,6 +2,7 @@
 // Stand-ins for the user and the serial port, so window tests run offscreen
 // without modal loops or hardware.
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,9 @@ public:
     void warn(QWidget*, const QString& title, const QString& text,
               const QString& details) override {
         shown.push_back({title, text, details, false});
+    }
+    void inform(QWidget*, const QString& title, const QString& text) override {
+        shown.push_back({title, text, {}, false});
     }
     bool askYesNo(QWidget*, const QString& title, const QString& text) override {
         shown.push_back({title, text, {}, true});
@@ -80,8 +84,10 @@ public:
     bool isOpen() const override { return open_; }
     void close() override { open_ = false; }
     QStringList availablePorts() const override { return ports; }
+    QString portDetails(const QString& n) const override { return details.value(n, n); }
 
     QString name = kDefaultPortName;
+    QMap<QString, QString> details;  // what the system says of a port
     QStringList openable;
     QStringList ports;
     QString failureReason = QStringLiteral("Permission denied");
