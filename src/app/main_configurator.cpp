@@ -4,11 +4,14 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include "app/shell/application.h"
 #include "app/shell/close_on_signal.h"
 #include "app/shell/configurator_assembly.h"
 #include "app/shell/single_instance.h"
+#include "config/language_file.h"
+#include "device/translation.h"
 #include "device/working_folder.h"
 
 int main(int argc, char** argv) {
@@ -40,6 +43,11 @@ int main(int argc, char** argv) {
                                   .arg(QDir::toNativeSeparators(folder.path)));
         return 1;
     }
+
+    // The language file chosen in the working folder brings its translation
+    // of the texts it has no line for.
+    const std::unique_ptr<QTranslator> translation = krx::InstallTranslation(
+        krx::LanguageOfFile(QDir(folder.path).filePath(QString::fromLatin1(krx::kLanguageFileName))));
 
     krx::SingleInstanceGuard guard(krx::kApplicationTitle);
     if (!guard.tryAcquire()) {

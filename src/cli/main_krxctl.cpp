@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QDir>
 #include <QThread>
+#include <QTranslator>
 
 #include <atomic>
 #include <csignal>
@@ -16,6 +17,7 @@
 #include "cli/cli_runner.h"
 #include "config/language_file.h"
 #include "device/config_operations.h"
+#include "device/translation.h"
 #include "device/working_folder.h"
 
 namespace {
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
                                  : language == QLatin1String("en") ? krx::ShippedFile(QStringLiteral("lng-en.txt"))
                                                                    : QDir(folder.path).filePath(QString::fromLatin1(krx::kLanguageFileName));
     if (!languageFile.isEmpty()) environment.messages = krx::cli::LanguageFileMessages(languageFile);
+    const std::unique_ptr<QTranslator> translation = krx::InstallTranslation(krx::LanguageOfFile(languageFile));
     environment.historyDirectory = folder.path;
     if (parsed.request->command == krx::cli::Command::Monitor) {
         // One line a record, as it comes; Ctrl-C ends it between two cycles.

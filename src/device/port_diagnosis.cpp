@@ -15,8 +15,6 @@
 namespace krx {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("PortDiagnosis", text); }
-
 bool UserCanOpen(const QString& device) {
 #ifdef Q_OS_UNIX
     return ::access(QFile::encodeName(device).constData(), R_OK | W_OK) == 0;
@@ -80,8 +78,8 @@ QString PortListingLine(const PortListing& port) {
     if (!port.description.isEmpty()) parts << port.description;
     if (!port.manufacturer.isEmpty()) parts << port.manufacturer;
     if (const QString usb = UsbId(port); !usb.isEmpty()) parts << QStringLiteral("USB ") + usb;
-    if (!port.serialNumber.isEmpty()) parts << Tr("серийный № %1").arg(port.serialNumber);
-    parts << (port.userCanOpen ? Tr("доступен") : Tr("нет прав доступа"));
+    if (!port.serialNumber.isEmpty()) parts << QCoreApplication::translate("PortDiagnosis", "серийный № %1").arg(port.serialNumber);
+    parts << (port.userCanOpen ? QCoreApplication::translate("PortDiagnosis", "доступен") : QCoreApplication::translate("PortDiagnosis", "нет прав доступа"));
     return parts.join(QStringLiteral(" — "));
 }
 
@@ -139,28 +137,28 @@ QString PortProblemId(PortProblem problem) {
 QString PortRemedyText(const PortDiagnosis& d) {
     switch (d.problem) {
         case PortProblem::PermissionDenied:
-            return Tr("Нет прав доступа к %1: он доступен группе %2. Добавьте себя в эту группу командой "
+            return QCoreApplication::translate("PortDiagnosis", "Нет прав доступа к %1: он доступен группе %2. Добавьте себя в эту группу командой "
                       "\"sudo usermod -aG %2 $USER\" и войдите в систему заново.")
                 .arg(d.device, d.group);
         case PortProblem::Busy: {
             if (d.holders.empty())
-                return Tr("Порт %1 занят другой программой. Закройте её и попробуйте снова.").arg(d.device);
+                return QCoreApplication::translate("PortDiagnosis", "Порт %1 занят другой программой. Закройте её и попробуйте снова.").arg(d.device);
             QStringList names;
             QString remedy;
             for (const PortHolder& h : d.holders) {
                 names << QStringLiteral("%1 (PID %2)").arg(h.program).arg(h.pid);
                 if (h.program == QLatin1String("ModemManager"))
-                    remedy = Tr(" ModemManager принимает адаптер за модем: остановите его командой "
+                    remedy = QCoreApplication::translate("PortDiagnosis", " ModemManager принимает адаптер за модем: остановите его командой "
                                 "\"sudo systemctl stop ModemManager\" (навсегда: \"sudo systemctl disable ModemManager\").");
                 else if (h.program == QLatin1String("brltty"))
-                    remedy = Tr(" brltty принимает адаптер за дисплей Брайля: удалите его командой "
+                    remedy = QCoreApplication::translate("PortDiagnosis", " brltty принимает адаптер за дисплей Брайля: удалите его командой "
                                 "\"sudo apt remove brltty\" или остановите \"sudo systemctl stop brltty\".");
             }
-            if (remedy.isEmpty()) remedy = Tr(" Закройте её и попробуйте снова.");
-            return Tr("Порт %1 занят: его открыл %2.").arg(d.device, names.join(QStringLiteral(", "))) + remedy;
+            if (remedy.isEmpty()) remedy = QCoreApplication::translate("PortDiagnosis", " Закройте её и попробуйте снова.");
+            return QCoreApplication::translate("PortDiagnosis", "Порт %1 занят: его открыл %2.").arg(d.device, names.join(QStringLiteral(", "))) + remedy;
         }
         case PortProblem::Gone:
-            return Tr("Порта %1 нет: адаптер отключён (или имя порта неверно). Подключите его и выберите порт снова.").arg(d.device);
+            return QCoreApplication::translate("PortDiagnosis", "Порта %1 нет: адаптер отключён (или имя порта неверно). Подключите его и выберите порт снова.").arg(d.device);
         case PortProblem::Other: break;
     }
     return {};

@@ -1,5 +1,7 @@
 #include "monitor/input_level_rules.h"
 
+#include <QCoreApplication>
+
 #include "config/barrier_rules.h"
 #include "config/number_format.h"
 
@@ -30,7 +32,7 @@ std::optional<LevelLabels> ComputeLevelLabels(const LevelLabelInputs& in, char s
                 in.unitCaption == kUnitCaptionCalibrate ? kUnitCaptionPercent : in.unitCaption;
             const bool volts = out.unitCaption == kUnitCaptionVolts;
             const double full = volts ? 10.0 : 100.0;
-            const QString unit = volts ? QStringLiteral(" В") : QStringLiteral(" %");
+            const QString unit = volts ? QCoreApplication::translate("StatusDisplay", " В") : QStringLiteral(" %");
             out.high = General(in.high * full / in.highMaximum, 3, sep) + unit;
             out.low = General(in.low * full / in.lowMaximum, 3, sep) + unit;
             out.live = General(in.live * full / kLevelMaximum, 3, sep) + unit;

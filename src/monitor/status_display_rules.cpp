@@ -1,5 +1,7 @@
 #include "monitor/status_display_rules.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "config/number_format.h"
@@ -58,25 +60,25 @@ double MainsVolts(std::uint8_t raw) { return (raw < kMainsNoise ? 0 : raw) / 10.
 BatteryLook BatteryLookFor(std::uint8_t raw) {
     if (BatteryPercent(raw)) {
         return {QString::number(raw) + QLatin1Char('%'), raw,
-                QStringLiteral("\nАккумулятор подключен")};
+                QCoreApplication::translate("StatusDisplay", "\nАккумулятор подключен")};
     }
     if (raw == kBatteryTesting) {
         return {QStringLiteral("0%"), 0,
-                QStringLiteral("Тестирование АКБ,\nподождите (не более 1 мин.)")};
+                QCoreApplication::translate("StatusDisplay", "Тестирование АКБ,\nподождите (не более 1 мин.)")};
     }
-    return {QStringLiteral("0%"), 0, QStringLiteral("\nАккумулятор не подключен")};
+    return {QStringLiteral("0%"), 0, QCoreApplication::translate("StatusDisplay", "\nАккумулятор не подключен")};
 }
 
 MainsLook MainsLookFor(std::uint8_t raw, const QLocale& locale) {
     const double volts = MainsVolts(raw);
-    return {QString::fromStdString(FormatFixed(volts, 1, DecimalSeparator(locale))) + QStringLiteral(" В"),
+    return {QString::fromStdString(FormatFixed(volts, 1, DecimalSeparator(locale))) + QCoreApplication::translate("StatusDisplay", " В"),
             int(volts * 10 + 0.5)};
 }
 
 TemperatureLook TemperatureLookFor(std::int8_t value, bool valid, const QLocale& locale,
                                    const QString& shownCaption) {
     if (!valid) {
-        return {QStringLiteral("Текущее значение температуры не доступно"), false, 0, QString()};
+        return {QCoreApplication::translate("StatusDisplay", "Текущее значение температуры не доступно"), false, 0, QString()};
     }
     const std::string number = FormatGeneral(value, 3, DecimalSeparator(locale));
     return {shownCaption, true, value,
@@ -93,7 +95,7 @@ QString BalanceText(bool valid, float value, const QLocale& locale) {
         const double scale = std::pow(10.0, kBalanceSignificantDigits - 1 - magnitude);
         amount = std::round(amount * scale) / scale;
     }
-    return QStringLiteral("Баланс лицевого счета: ") +
+    return QCoreApplication::translate("StatusDisplay", "Баланс лицевого счета: ") +
            locale.toCurrencyString(amount, QString(), kBalanceDecimals);
 }
 

@@ -1,5 +1,7 @@
 #include "monitor/tmainpanelcontrol.h"
 
+#include <QCoreApplication>
+
 #include <QDeadlineTimer>
 #include <QDebug>
 
@@ -32,7 +34,7 @@ TMainPanelControl::~TMainPanelControl() {
 }
 
 QString TMainPanelControl::PortNotFoundText(const QString& portName) {
-    return QStringLiteral(" ") + portName + QStringLiteral(" не найден.");
+    return QStringLiteral(" ") + portName + QCoreApplication::translate("StatusDisplay", " не найден.");
 }
 
 void TMainPanelControl::run() {

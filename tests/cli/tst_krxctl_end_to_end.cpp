@@ -243,6 +243,12 @@ void TestKrxctlEndToEnd::workdir_keepsTheHistoryAndTheLanguageFile() {
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(!r.err.contains(QStringLiteral("Данные")), qPrintable(r.err));
     QCOMPARE(run({"ports", "--lang", "de"}).exitCode, 2);
+    // The program's own texts come in English too: the port's diagnosis.
+    r = run({"identify", "-p", "ttyNOSUCHPORT", "--lang", "en"});
+    QCOMPARE(r.exitCode, 3);
+    QVERIFY2(r.err.contains(QStringLiteral("There is no port /dev/ttyNOSUCHPORT: the adapter was unplugged")),
+             qPrintable(r.err));
+    QVERIFY2(!r.err.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))), qPrintable(r.err));
 
     // A file where the folder should be.
     QFile plain(elsewhere.filePath("plain"));

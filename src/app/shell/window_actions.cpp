@@ -73,22 +73,22 @@ void AddToolButton(QToolBar& bar, QAction* action, const char* name, const QStri
 
 WindowActions CreateWindowActions(QMainWindow& window) {
     WindowActions a;
-    a.FileNew1 = MakeAction(window, "FileNew1", "Установить стандартную конфигурацию",
-                            "Установить стандартную конфигурацию");
-    a.FileOpen1 = MakeAction(window, "FileOpen1", "Открыть файл конфигурации...",
-                             "Открыть файл конфигурации");
-    a.FileSave1 = MakeAction(window, "FileSave1", "Сохранить текущую конфигурацию в файл...",
-                             "Сохранить текущую конфигурацию в файл");
-    a.FileHistory = MakeAction(window, "FileHistory", "История конфигураций...",
-                               "Открыть копию конфигурации, прочитанной из контроллера или записанной в него");
+    a.FileNew1 = MakeAction(window, "FileNew1", QObject::tr("Установить стандартную конфигурацию"),
+                            QObject::tr("Установить стандартную конфигурацию"));
+    a.FileOpen1 = MakeAction(window, "FileOpen1", QObject::tr("Открыть файл конфигурации..."),
+                             QObject::tr("Открыть файл конфигурации"));
+    a.FileSave1 = MakeAction(window, "FileSave1", QObject::tr("Сохранить текущую конфигурацию в файл..."),
+                             QObject::tr("Сохранить текущую конфигурацию в файл"));
+    a.FileHistory = MakeAction(window, "FileHistory", QObject::tr("История конфигураций..."),
+                               QObject::tr("Открыть копию конфигурации, прочитанной из контроллера или записанной в него"));
     a.FilePresetApply = MakeAction(window, "FilePresetApply", QObject::tr("Применить шаблон..."),
                                    QObject::tr("Применить к конфигурации параметры из шаблона (часть конфигурации в "
                                                "виде текста)"));
     a.FilePresetSave = MakeAction(window, "FilePresetSave", QObject::tr("Сохранить как шаблон..."),
                                   QObject::tr("Сохранить параметры, отличные от значений по умолчанию, как шаблон"));
-    a.FileReport = MakeAction(window, "FileReport", "Отчёт о конфигурации...",
-                              "Сохранить отчёт о конфигурации для печати (PDF или HTML)");
-    a.FileClose = MakeAction(window, "N7", "Закрыть");
+    a.FileReport = MakeAction(window, "FileReport", QObject::tr("Отчёт о конфигурации..."),
+                              QObject::tr("Сохранить отчёт о конфигурации для печати (PDF или HTML)"));
+    a.FileClose = MakeAction(window, "N7", QObject::tr("Закрыть"));
     a.EditUndo = MakeAction(window, "EditUndo", QObject::tr("Отменить"), QObject::tr("Отменить последнюю правку"));
     a.EditUndo->setShortcuts(QKeySequence::Undo);
     a.EditRedo = MakeAction(window, "EditRedo", QObject::tr("Повторить"), QObject::tr("Повторить отменённую правку"));
@@ -106,31 +106,31 @@ WindowActions CreateWindowActions(QMainWindow& window) {
                                   QObject::tr("Записывать каждую запись состояния контроллера в файл CSV, "
                                               "новый файл каждый день"));
     a.ViewMonitorLog->setCheckable(true);
-    a.ComPortConfig = MakeAction(window, "ComPortConfig", "COM порт...", "Настройка COM порта");
-    a.Programm = MakeAction(window, "Programm", "Программировать",
-                            "Загрузить конфигурацию в контроллер и перезапустить", Qt::Key_F5);
+    a.ComPortConfig = MakeAction(window, "ComPortConfig", QObject::tr("COM порт..."), QObject::tr("Настройка COM порта"));
+    a.Programm = MakeAction(window, "Programm", QObject::tr("Программировать"),
+                            QObject::tr("Загрузить конфигурацию в контроллер и перезапустить"), Qt::Key_F5);
     a.ProgramChanged = MakeAction(window, "ProgramChanged", QObject::tr("Программировать изменения"),
                                   QObject::tr("Загрузить в контроллер только блоки конфигурации, отличные от "
                                               "записанных в нём, и перезапустить"),
                                   QKeySequence(Qt::SHIFT | Qt::Key_F5));
-    a.ReadConf = MakeAction(window, "ReadConf", "Считать конфигурацию",
-                            "Считать конфигурацию контроллера", Qt::Key_F6);
-    a.CompareConf = MakeAction(window, "CompareConf", "Сравнить конфигурацию",
-                               "Сравнить текущую конфигурацию с конфигурацией контроллера",
+    a.ReadConf = MakeAction(window, "ReadConf", QObject::tr("Считать конфигурацию"),
+                            QObject::tr("Считать конфигурацию контроллера"), Qt::Key_F6);
+    a.CompareConf = MakeAction(window, "CompareConf", QObject::tr("Сравнить конфигурацию"),
+                               QObject::tr("Сравнить текущую конфигурацию с конфигурацией контроллера"),
                                Qt::Key_F7);
-    a.ReadIMEICode = MakeAction(window, "ReadIMEICode", "Считать IMEI контроллера в буфер обмена",
+    a.ReadIMEICode = MakeAction(window, "ReadIMEICode", QObject::tr("Считать IMEI контроллера в буфер обмена"),
                                 {}, Qt::Key_F10);
-    a.Reconfigurate = MakeAction(window, "Reconfigurate", "Реконфигурировать",
-                                 "Загрузить конфигурацию в контроллер, без перезапуска");
-    a.Reset = MakeAction(window, "Reset", "Перезапустить (Системный сброс)",
-                         "Перезапустить контроллер");
+    a.Reconfigurate = MakeAction(window, "Reconfigurate", QObject::tr("Реконфигурировать"),
+                                 QObject::tr("Загрузить конфигурацию в контроллер, без перезапуска"));
+    a.Reset = MakeAction(window, "Reset", QObject::tr("Перезапустить (Системный сброс)"),
+                         QObject::tr("Перезапустить контроллер"));
     a.FactoryConfig =
-        MakeAction(window, "FactoryConfig", "Восстановить заводскую конфигурацию");
-    a.Abaut = MakeAction(window, "Abaut", "О программе...");
+        MakeAction(window, "FactoryConfig", QObject::tr("Восстановить заводскую конфигурацию"));
+    a.Abaut = MakeAction(window, "Abaut", QObject::tr("О программе..."));
 
     QMenuBar* bar = window.menuBar();
     bar->setObjectName("MainMenu1");
-    QMenu* file = bar->addMenu("Файл");
+    QMenu* file = bar->addMenu(QObject::tr("Файл"));
     file->setObjectName("N1");
     file->addActions({a.FileNew1, a.FileOpen1, a.FileSave1, a.FileHistory});
     file->addSeparator();
@@ -144,10 +144,10 @@ WindowActions CreateWindowActions(QMainWindow& window) {
     editing->addActions({a.EditUndo, a.EditRedo});
     editing->addSeparator();
     editing->addActions({a.EditSteps, a.EditChanges});
-    QMenu* setup = bar->addMenu("Настройка");
+    QMenu* setup = bar->addMenu(QObject::tr("Настройка"));
     setup->setObjectName("N8");
     setup->addAction(a.ComPortConfig);
-    QMenu* controller = bar->addMenu("Контроллер");
+    QMenu* controller = bar->addMenu(QObject::tr("Контроллер"));
     controller->setObjectName("N9");
     controller->addActions({a.Programm, a.ProgramChanged, a.ReadConf, a.CompareConf, a.ReadIMEICode,
                             a.Reconfigurate, a.Reset});
@@ -173,12 +173,12 @@ WindowActions CreateWindowActions(QMainWindow& window) {
     AddToolButton(*tools, a.FileSave1, "SpeedButton5", a.FileSave1->text(),
                   style->standardIcon(QStyle::SP_DialogSaveButton));
     tools->addSeparator();
-    AddToolButton(*tools, a.Programm, "SpeedButton6", "Программировать");
+    AddToolButton(*tools, a.Programm, "SpeedButton6", QObject::tr("Программировать"));
     AddToolButton(*tools, a.ProgramChanged, "ButtonProgramChanged", QObject::tr("Прогр. изменения"));
-    AddToolButton(*tools, a.ReadConf, "SpeedButton8", "Считать");
-    AddToolButton(*tools, a.CompareConf, "SpeedButton1", "Сравнить");
-    AddToolButton(*tools, a.Reconfigurate, "SpeedButton4", "Реконфигурировать");
-    AddToolButton(*tools, a.Reset, "SpeedButton9", "Перезапустить");
+    AddToolButton(*tools, a.ReadConf, "SpeedButton8", QObject::tr("Считать"));
+    AddToolButton(*tools, a.CompareConf, "SpeedButton1", QObject::tr("Сравнить"));
+    AddToolButton(*tools, a.Reconfigurate, "SpeedButton4", QObject::tr("Реконфигурировать"));
+    AddToolButton(*tools, a.Reset, "SpeedButton9", QObject::tr("Перезапустить"));
     tools->addSeparator();
     AddToolButton(*tools, a.ViewTrends, "ButtonTrends", QObject::tr("Графики"));
     return a;

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 #include <set>
@@ -26,6 +27,7 @@
 #include "app/shell/status_panels.h"
 #include "config/language_file.h"
 #include "common/test_wait.h"
+#include "device/translation.h"
 #include "support/fake_window_services.h"
 #include "support/sim_window_rig.h"
 
@@ -472,6 +474,10 @@ void TestLanguageFileApplier::englishFile_leavesOnlyTheNamedRussianTexts() {
     QVERIFY(english.open(QIODevice::ReadOnly));
     WorkingDirectory dir;
     dir.writeLanguageFile(english.readAll());
+    // The shipped English file comes with the translation of the texts it
+    // has no line for, as the program installs it at start.
+    const std::unique_ptr<QTranslator> translation = InstallTranslation(LanguageOfFile(QStringLiteral("lng.txt")));
+    QVERIFY(translation);
     Rig rig;
     ConfiguratorWindow& w = *rig.window;
     QVERIFY(w.languageLoaded());
@@ -504,15 +510,13 @@ void TestLanguageFileApplier::englishFile_leavesOnlyTheNamedRussianTexts() {
         "Название профиля", " Границы зон тревоги входов ", " Воздействие на реле / выходы ",
         // The volt unit ("В") and the profile sliders' upper and lower marks.
         "В", "Н",
-        // Our own menu, menu items and tool button, which no line of the file names.
-        "История конфигураций...", "Отчёт о конфигурации...", "Правка", "Изменения...",
-        "Отменить", "Повторить", "История правок...", "Программировать изменения", "Прогр. изменения",
-        "Применить шаблон...", "Сохранить как шаблон...", "Графики", "Записывать журнал монитора...", "Язык",
+        // The built-in language, named in its own language in the language menu.
+        "Русский (built in)",
     };
-    // Values in volts and the controller's balance line read "3.33 В" and
-    // "Баланс лицевого счета: 150.50"; the profiles' note is one text.
-    const QRegularExpression allowedPatterns(
-        QStringLiteral("^(-?[0-9]+([.,][0-9]+)? В|Баланс лицевого счета: .*|Профиль - это .*)$"));
+    // The profile pages' barriers in volts ("3.33 В") are worded by the
+    // configuration's own rules, which know no translation yet; the
+    // profiles' note is one text.
+    const QRegularExpression allowedPatterns(QStringLiteral("^(-?[0-9]+([.,][0-9]+)? В|Профиль - это .*)$"));
     std::set<QString> left;
     const auto look = [&](QWidget* root) {
         QList<QWidget*> widgets = root->findChildren<QWidget*>();

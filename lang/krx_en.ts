@@ -1,0 +1,2062 @@
+<?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ArmInPanel</name>
+    <message>
+        <source>Вход [Arm In]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Режим работы входа </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Задержка взвода после поступления активного уровня, С</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Переход в режим ОХРАНА </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Реле 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Реле 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Переход в НАБЛЮДЕНИЕ </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Начат обратный отсчет </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Переход в режим ЗАЩИТА </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> В режиме ЗАЩИТА контролируются следующие входы </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 6</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 7</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 8</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Периметры</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Калибровка входа</source>
+        <translation>Input calibration</translation>
+    </message>
+    <message>
+        <source>Введите желаемое значение </source>
+        <translation>Enter the wanted value </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ClearConfigDialog</name>
+    <message>
+        <source>Сброс конфигурации</source>
+        <translation>Configuration reset</translation>
+    </message>
+    <message>
+        <source>Через указанное время будет произведен сброс параметров конфигурации к заводским, пароль защиты конфигурации будет сброшен. Не отключайте контроллер от PC, связь не должна прерываться, иначе процедуру сброса придется повторить сначала.</source>
+        <translation>After the time shown the configuration will be reset to the factory settings and the configuration password will be cleared. Do not disconnect the controller from the PC: if the link is broken, the reset has to be started again.</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ClockPanel</name>
+    <message>
+        <source> Текущее время и дата </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Время контроллера</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Установить</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Время компьютера</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Синхро.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Часовой пояс</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Автоматический переход на летнее время и обратно</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Состав информационного сообщения </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Р1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Р2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вых.1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вых.2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 6</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 7</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 8</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 9</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 10</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 11</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 12</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 13</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 14</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 15</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх. 16</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вых.3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вых.4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вых.5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Планировщик задач </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CompareDialog</name>
+    <message>
+        <source>Различия конфигураций</source>
+        <translation>Configuration differences</translation>
+    </message>
+    <message>
+        <source>Двойной щелчок по строке открывает ее раздел.</source>
+        <translation>Double-click a row to open its section.</translation>
+    </message>
+    <message>
+        <source>Раздел</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>В редакторе</source>
+        <translation>In the editor</translation>
+    </message>
+    <message>
+        <source>В контроллере</source>
+        <translation>In the controller</translation>
+    </message>
+    <message>
+        <source>Взять значения контроллера</source>
+        <translation>Take the controller's values</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPanel</name>
+    <message>
+        <source> Параметры соединения </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>принадлежит группе</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Приоритет транспорта</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Реакция на входящий вызов</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Тип соединения</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Воздействие на реле/выходы при входящем вызове </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Режим управления подчиненным контроллером</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Голосовое оповещение </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Разрешено</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Продолжительность исходящего голосового соединения</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Снять данные с передачи, если не переданны за</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Отбой вызова, без соединения, считать успешной доставкой</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Передавать сообщения от следующих источников </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх.1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх.2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх.3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх.4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ОХРАНА</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>НАБЛЮДЕНИЕ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Системные события</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Тестовое / инфо. сообщения</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх.5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх.6</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх.7</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вх.8</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ОХРАНА 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ОХРАНА 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ОХРАНА 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>НАБЛЮДЕНИЕ 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>НАБЛЮДЕНИЕ 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>НАБЛЮДЕНИЕ 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ЗАЩИТА</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> SMS </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Язык интерфейса</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>В сообщении передавать</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Контроль ошибок управляющих сообщений</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ControllerPanel</name>
+    <message>
+        <source> Идентификация устройства </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Устройство:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Модификация:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Версия аппаратуры:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Версия ПО:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Версия загрузчика:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Дата выпуска:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Код страны:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IMEI GSM модуля:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Код привязки:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Серийный номер:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Написать в техническую поддержку</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> GSM </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Уровень сигнала:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> GPS </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Дата и время:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Широта:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Долгота:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Высота:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Скорость:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Курс:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Спутников:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Показать на карте</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Для этой функции требуется подключение к Интернет</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Режим </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Охрана</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Наблюдение</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Защита</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Входы </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Имит.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Имитировать активизацию входа</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In6</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In7</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In8</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In9</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In10</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In11</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In12</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In13</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In14</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In15</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In16</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Выходы </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Реле 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вкл.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Включить исполнительное устройство</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выкл.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выключить исполнительное устройство</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Реле 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Выполнить сценарий на выходе </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выполнить</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>При программировании очистить память режимов</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>GeneralPanel</name>
+    <message>
+        <source>Общие параметры соединений</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Безопасность </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Использовать административный пароль</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Административный пароль и пароль защиты конфигурации</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Пароль доступа для SMS управления</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Номер телефона SMS центра</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PIN код</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Пароль доступа для DTMF управления</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SMS команды полученные позднее указанного времени, с момента отправки, не выполнять</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DTMF управление только с телефонов из списка</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SMS управление только с телефонов из списка</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Всегда подтверждать выполнение SMS команды</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Исходящие голосовые оповещения </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Принцип чередования соединений при голосовом оповещении</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Пауза между окончанием одного соединения и началом нового, Сек.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Тип модемного соединения для исходящих вызовов</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Контроль баланса </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>USSD команда запроса</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ключевое слово для идентификации сообщения о балансе</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Формировать оповещение при значении равном или меньше (0 - 65535)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Период запроса информации о балансе в часах (0 - 255)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Предустановленные шаблоны </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HistoryDialog</name>
+    <message>
+        <source>История конфигураций</source>
+        <translation>Configuration history</translation>
+    </message>
+    <message>
+        <source>Контроллер / время</source>
+        <translation>Controller / time</translation>
+    </message>
+    <message>
+        <source>Операция</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Копий конфигураций еще нет: они появляются после каждого успешного чтения и программирования.</source>
+        <translation>No configuration copies yet: one is kept after every successful read and programming.</translation>
+    </message>
+    <message>
+        <source>Сравнить с редактором</source>
+        <translation>Compare with the editor</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>InputPanel</name>
+    <message>
+        <source>Вход</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Название входа</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Название активного состояния входа</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Название пассивного состояния входа</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Тип входа</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Активный входной уровень </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Границы тревожной зоны </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Минимальное значение</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Максимальное значение</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Питание датчиков</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Время усреднения входного сгнала</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Задержка формирования тревожного события и управления реле при активизации входа</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Время восстановления опроса входа  после возникновения тревожного события, Мин</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Всегда контролировать этот вход (24 часа в сутки)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Фильтр ложных тревожных событий </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Формировать тревожное событие, когда зафиксированно</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>минимум</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>активизации за время</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>В одной охранной сессии формировать тревожные события</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Не переходить в режим Охрана при активном состоянии входа</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Отправить GPS информацию</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Действия при возникновении тревожного события </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Отправить голосовое и/или SMS оповещение в соответсвии с настройками каждого соединения</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Открыть голосовое соединение для внешнего переговорного устройства с соединением №</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Все реле/выходы управляются</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> При переходе в акт. сост. </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Реле 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Реле 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> При переходе в пасс. сост. </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>InputsCommonPanel</name>
+    <message>
+        <source> Порт питания датчиков (10VS) </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Время восстановления опроса входов после подачи питания</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Питание по шлейфу со сбросом </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Время снятия питания в случае формирования тревоги от любого ассоциированного входа</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Включение устройства </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Задержка опроса входов при включении или при выходе из режима пониженного потребления</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OutputPanel</name>
+    <message>
+        <source> Параметры выхода </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Название</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Название активного состояния</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Название неактивного состояния</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Инверсия выхода</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Разрешено управлять дистанционно (DTMF, SMS, DATA)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Тип коммутации для дистанционного управления (DTMF, SMS, DATA)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вкладка</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Воздействие</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Событие</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OutputsPanel</name>
+    <message>
+        <source>Выходы</source>
+        <translation>Outputs</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiagnosis</name>
+    <message>
+        <source>серийный № %1</source>
+        <translation>serial number %1</translation>
+    </message>
+    <message>
+        <source>доступен</source>
+        <translation>can be opened</translation>
+    </message>
+    <message>
+        <source>нет прав доступа</source>
+        <translation>no permission</translation>
+    </message>
+    <message>
+        <source>Нет прав доступа к %1: он доступен группе %2. Добавьте себя в эту группу командой "sudo usermod -aG %2 $USER" и войдите в систему заново.</source>
+        <translation>No permission to open %1: it belongs to the group %2. Join that group with "sudo usermod -aG %2 $USER" and log in again.</translation>
+    </message>
+    <message>
+        <source>Порт %1 занят другой программой. Закройте её и попробуйте снова.</source>
+        <translation>The port %1 is in use by another program. Close it and try again.</translation>
+    </message>
+    <message>
+        <source> ModemManager принимает адаптер за модем: остановите его командой "sudo systemctl stop ModemManager" (навсегда: "sudo systemctl disable ModemManager").</source>
+        <translation> ModemManager takes the adapter for a modem: stop it with "sudo systemctl stop ModemManager" (for good: "sudo systemctl disable ModemManager").</translation>
+    </message>
+    <message>
+        <source> brltty принимает адаптер за дисплей Брайля: удалите его командой "sudo apt remove brltty" или остановите "sudo systemctl stop brltty".</source>
+        <translation> brltty takes the adapter for a braille display: remove it with "sudo apt remove brltty" or stop it with "sudo systemctl stop brltty".</translation>
+    </message>
+    <message>
+        <source> Закройте её и попробуйте снова.</source>
+        <translation> Close it and try again.</translation>
+    </message>
+    <message>
+        <source>Порт %1 занят: его открыл %2.</source>
+        <translation>The port %1 is in use: %2 has it open.</translation>
+    </message>
+    <message>
+        <source>Порта %1 нет: адаптер отключён (или имя порта неверно). Подключите его и выберите порт снова.</source>
+        <translation>There is no port %1: the adapter was unplugged (or the port name is wrong). Plug it in and choose the port again.</translation>
+    </message>
+</context>
+<context>
+    <name>PortDialog</name>
+    <message>
+        <source>Выбор COM порта</source>
+        <translation>COM port selection</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PowerPanel</name>
+    <message>
+        <source> Основное питание </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Время усреднения сигнала</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Формировать сообщение при падении</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Формировать сообщения не чаще</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Формировать сообщение при восстановлении</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Отправить GPS информацию при изменении питания</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Напряжение основного питания</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Аккумулятор </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Первая граница разряда</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Формировать сообщение при разряде до первой границы</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вторая граница разряда</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Формировать сообщение при разряде до второй границы</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Отправить GPS информацию при разряде батареи</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Заряд аккумулятора</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Индикация </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Показывать прошедшую активность входов вспышками</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выключить индикаторы In1-In4 при закрытом корпусе</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Показывать активность входов на ArmOut в реж. ОХРАНА</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Температура системной платы </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Оповещать о выходе температуры за указанные пределы</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Нижняя граница оповещения</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Верхняя граница оповещения</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Текущее значение</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Реакция на температуру платы </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>При превышении</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>При падении ниже</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Контроль вскрытия корпуса </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Оповещать о вскрытии корпуса устройства</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>При вскрытии устройства</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PresetSectionsDialog</name>
+    <message>
+        <source>Сохранение шаблона</source>
+        <translation>Saving a preset</translation>
+    </message>
+    <message>
+        <source>В шаблон войдут параметры, отличные от значений по умолчанию, из отмеченных разделов.</source>
+        <translation>The preset will hold the settings of the ticked sections that differ from their defaults.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilePanel</name>
+    <message>
+        <source>Название профиля</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Границы зон тревоги входов </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Н</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Воздействие на реле / выходы </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Реле 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Реле 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выход 5</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ProfilesNotePanel</name>
+    <message>
+        <source>Профили</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Профиль - это именованный набор параметров, который контроллер применяет сразу целиком: по SMS команде с именем профиля, в заданное время по планировщику задач или при смене режима охраны входом Arm In. Профиль заменяет границы тревожной зоны выбранных входов (например, чтобы сдвинуть пределы температуры в контуре отопления) и переключает выходы. Параметры профилей 1 - 4 настраиваются в разделах "Профиль 1" - "Профиль 4".</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Установить стандартную конфигурацию</source>
+        <translation>Set the standard configuration</translation>
+    </message>
+    <message>
+        <source>Открыть файл конфигурации...</source>
+        <translation>Open a configuration file...</translation>
+    </message>
+    <message>
+        <source>Открыть файл конфигурации</source>
+        <translation>Open a configuration file</translation>
+    </message>
+    <message>
+        <source>Сохранить текущую конфигурацию в файл...</source>
+        <translation>Save the current configuration to a file...</translation>
+    </message>
+    <message>
+        <source>Сохранить текущую конфигурацию в файл</source>
+        <translation>Save the current configuration to a file</translation>
+    </message>
+    <message>
+        <source>История конфигураций...</source>
+        <translation>Configuration history...</translation>
+    </message>
+    <message>
+        <source>Открыть копию конфигурации, прочитанной из контроллера или записанной в него</source>
+        <translation>Open a copy of a configuration read from or programmed into a controller</translation>
+    </message>
+    <message>
+        <source>Применить шаблон...</source>
+        <translation>Apply a preset...</translation>
+    </message>
+    <message>
+        <source>Сохранить как шаблон...</source>
+        <translation>Save as a preset...</translation>
+    </message>
+    <message>
+        <source>Сохранить параметры, отличные от значений по умолчанию, как шаблон</source>
+        <translation>Save the settings that differ from their defaults as a preset</translation>
+    </message>
+    <message>
+        <source>Отчёт о конфигурации...</source>
+        <translation>Configuration report...</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт о конфигурации для печати (PDF или HTML)</source>
+        <translation>Save a printable report of the configuration (PDF or HTML)</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Отменить последнюю правку</source>
+        <translation>Undo the last edit</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Повторить отменённую правку</source>
+        <translation>Redo the undone edit</translation>
+    </message>
+    <message>
+        <source>История правок...</source>
+        <translation>Edit history...</translation>
+    </message>
+    <message>
+        <source>Список правок: щелчок по строке возвращает конфигурацию к этому месту</source>
+        <translation>The list of edits: a click on a row takes the configuration back to that point</translation>
+    </message>
+    <message>
+        <source>Изменения...</source>
+        <translation>Changes...</translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation>Trends</translation>
+    </message>
+    <message>
+        <source>Графики того, что сообщает контроллер: питание, GSM, температура, входы</source>
+        <translation>Trends of what the controller reports: power, GSM, temperature, inputs</translation>
+    </message>
+    <message>
+        <source>Записывать журнал монитора...</source>
+        <translation>Write the monitor log...</translation>
+    </message>
+    <message>
+        <source>COM порт...</source>
+        <translation>COM port...</translation>
+    </message>
+    <message>
+        <source>Настройка COM порта</source>
+        <translation>COM port settings</translation>
+    </message>
+    <message>
+        <source>Программировать</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Загрузить конфигурацию в контроллер и перезапустить</source>
+        <translation>Load the configuration into the controller and restart it</translation>
+    </message>
+    <message>
+        <source>Программировать изменения</source>
+        <translation>Program the changes</translation>
+    </message>
+    <message>
+        <source>Считать конфигурацию</source>
+        <translation>Read the configuration</translation>
+    </message>
+    <message>
+        <source>Считать конфигурацию контроллера</source>
+        <translation>Read the controller's configuration</translation>
+    </message>
+    <message>
+        <source>Сравнить конфигурацию</source>
+        <translation>Compare the configuration</translation>
+    </message>
+    <message>
+        <source>Сравнить текущую конфигурацию с конфигурацией контроллера</source>
+        <translation>Compare the current configuration with the controller's</translation>
+    </message>
+    <message>
+        <source>Считать IMEI контроллера в буфер обмена</source>
+        <translation>Copy the controller's IMEI to the clipboard</translation>
+    </message>
+    <message>
+        <source>Реконфигурировать</source>
+        <translation>Reconfigure</translation>
+    </message>
+    <message>
+        <source>Загрузить конфигурацию в контроллер, без перезапуска</source>
+        <translation>Load the configuration into the controller without a restart</translation>
+    </message>
+    <message>
+        <source>Перезапустить (Системный сброс)</source>
+        <translation>Restart (system reset)</translation>
+    </message>
+    <message>
+        <source>Перезапустить контроллер</source>
+        <translation>Restart the controller</translation>
+    </message>
+    <message>
+        <source>Восстановить заводскую конфигурацию</source>
+        <translation>Restore the factory configuration</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Настройка</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Контроллер</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Прогр. изменения</source>
+        <translation>Program changes</translation>
+    </message>
+    <message>
+        <source>Считать</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Сравнить</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Перезапустить</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Применить к конфигурации параметры из шаблона (часть конфигурации в виде текста)</source>
+        <translation>Apply the settings of a preset (a part of a configuration as text) to the configuration</translation>
+    </message>
+    <message>
+        <source>Список параметров, отличных от значений по умолчанию и от конфигурации контроллера</source>
+        <translation>The settings that differ from their defaults and from the controller's configuration</translation>
+    </message>
+    <message>
+        <source>Записывать каждую запись состояния контроллера в файл CSV, новый файл каждый день</source>
+        <translation>Write every status record of the controller to a CSV file, a new file each day</translation>
+    </message>
+    <message>
+        <source>Загрузить в контроллер только блоки конфигурации, отличные от записанных в нём, и перезапустить</source>
+        <translation>Load into the controller only the configuration blocks that differ from what it holds, and restart it</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioPanel</name>
+    <message>
+        <source>«ЦИКЛ» (двойной щелчок в колонке цикла) включает повторение сценария; в колонке счетчика задается число повторений: 0 - бесконечно, 1 - один раз (сценарий не циклический). «ВЫС» или «НИЗ» (двойной щелчок в колонке уровня) задает начальный уровень выхода, далее уровень меняется на каждом шаге. Длительность шага задается в единицах 100 мс (10 = 1 сек., 600 = 1 мин., 18000 = 30 мин.), не более 32767; пустая или нулевая длительность завершает сценарий.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>StatusDisplay</name>
+    <message>
+        <source> В</source>
+        <translation> V</translation>
+    </message>
+    <message>
+        <source>
+Аккумулятор подключен</source>
+        <translation>
+Battery connected</translation>
+    </message>
+    <message>
+        <source>Тестирование АКБ,
+подождите (не более 1 мин.)</source>
+        <translation>Testing the battery,
+please wait (at most 1 min.)</translation>
+    </message>
+    <message>
+        <source>
+Аккумулятор не подключен</source>
+        <translation>
+Battery not connected</translation>
+    </message>
+    <message>
+        <source>Текущее значение температуры не доступно</source>
+        <translation>The current temperature is not available</translation>
+    </message>
+    <message>
+        <source>Баланс лицевого счета: </source>
+        <translation>Account balance: </translation>
+    </message>
+    <message>
+        <source> не найден.</source>
+        <translation> not found.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemParametersPanel</name>
+    <message>
+        <source>Системные параметры имеют индивидуальные значения для каждого экземпляра устройства и устанавливаются при производстве. Если необходимо изменить любой из этих параметров, считайте предустановленные значения, после изменения запрограммируйте.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Для того, что бы новые значения вступили в силу необходимо перезапустить устройство. Для этого отключите и включите питание устройства или нажмите кнопку [Перезапустить].</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Эти значения не сохраняются в файле конфигурации и ни как не связанны с конфигурационными параметрами. Программирование доступно только из этого режима и ни как не влияет на конфигурацию прибора, так же как и конфигурирование не изменяет эти значения.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Разрешить редактирование</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Калибровочное значение хода часов </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Каждые </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>секунд, </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Тип резервной батареи </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Прочие параметры </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Разрешено входить в режим обновления микропрограммы GSM модуля</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Не проверять CRC при считывании ключей TouchMemory</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Считать</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Программировать</source>
+        <translation>Program</translation>
+    </message>
+</context>
+<context>
+    <name>krx::AboutBox</name>
+    <message>
+        <source>Рабочая папка: %1</source>
+        <translation>Working folder: %1</translation>
+    </message>
+</context>
+<context>
+    <name>krx::ChangeMarksView</name>
+    <message>
+        <source>● — отличается от значения по умолчанию; ▲ — ещё не записано в контроллер</source>
+        <translation>● differs from the default; ▲ not yet programmed into the controller</translation>
+    </message>
+    <message>
+        <source>Изменено: %1 / не в контроллере: %2</source>
+        <translation>Changed: %1 / not in the controller: %2</translation>
+    </message>
+    <message>
+        <source>Изменено: %1</source>
+        <translation>Changed: %1</translation>
+    </message>
+    <message>
+        <source>По умолчанию: %1</source>
+        <translation>Default: %1</translation>
+    </message>
+    <message>
+        <source>В контроллере: %1 (%2)</source>
+        <translation>In the controller: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>krx::ChangesDock</name>
+    <message>
+        <source>Изменения</source>
+        <translation>Changes</translation>
+    </message>
+    <message>
+        <source>Отличия от значений по умолчанию</source>
+        <translation>Differences from the defaults</translation>
+    </message>
+    <message>
+        <source>Отличия от контроллера</source>
+        <translation>Differences from the controller</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Раздел</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>В контроллере</source>
+        <translation>In the controller</translation>
+    </message>
+    <message>
+        <source>В редакторе</source>
+        <translation>In the editor</translation>
+    </message>
+</context>
+<context>
+    <name>krx::CompareView</name>
+    <message>
+        <source>Взять значения контроллера</source>
+        <translation>Take the controller's values</translation>
+    </message>
+    <message>
+        <source>%1 из контроллера</source>
+        <translation>%1 from the controller</translation>
+    </message>
+    <message numerus="yes">
+        <source>Значения контроллера: %n</source>
+        <translation><numerusform>The controller's value: %n</numerusform><numerusform>The controller's values: %n</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>krx::DefaultValues</name>
+    <message>
+        <source>%1: по умолчанию</source>
+        <translation>%1: default</translation>
+    </message>
+    <message>
+        <source>Раздел «%1»: по умолчанию</source>
+        <translation>Section “%1”: defaults</translation>
+    </message>
+    <message>
+        <source>Вернуть значение по умолчанию</source>
+        <translation>Back to the default</translation>
+    </message>
+    <message>
+        <source>Вернуть раздел к значениям по умолчанию</source>
+        <translation>Section back to its defaults</translation>
+    </message>
+</context>
+<context>
+    <name>krx::EditHistory</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Правка: %1</source>
+        <translation>Edit: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 и ещё %n</source>
+        <translation><numerusform>%1 and %n more</numerusform><numerusform>%1 and %n more</numerusform></translation>
+    </message>
+    <message>
+        <source>Отменить: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+</context>
+<context>
+    <name>krx::EditHistoryDock</name>
+    <message>
+        <source>История правок</source>
+        <translation>Edit history</translation>
+    </message>
+    <message>
+        <source>&lt;начало работы&gt;</source>
+        <translation>&lt;start&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>krx::FileCommands</name>
+    <message>
+        <source>Стандартная конфигурация</source>
+        <translation>Standard configuration</translation>
+    </message>
+    <message>
+        <source>Открыт файл %1</source>
+        <translation>Opened the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>krx::LanguageChoice</name>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Русский (встроенный)</source>
+        <translation>Русский (built in)</translation>
+    </message>
+    <message>
+        <source>В рабочей папке свой файл языка %1. Заменить его?</source>
+        <translation>The working folder holds a language file of its own, %1. Replace it?</translation>
+    </message>
+    <message>
+        <source>Невозможно изменить файл %1</source>
+        <translation>Cannot change the file %1</translation>
+    </message>
+    <message>
+        <source>Язык "%1" будет выбран при следующем запуске программы.</source>
+        <translation>The language "%1" takes effect at the next start of the program.</translation>
+    </message>
+</context>
+<context>
+    <name>krx::MonitorLogCommand</name>
+    <message>
+        <source>Журнал монитора</source>
+        <translation>Monitor log</translation>
+    </message>
+    <message>
+        <source>Журнал монитора остановлен: %1</source>
+        <translation>The monitor log stopped: %1</translation>
+    </message>
+    <message>
+        <source>Папка для журнала монитора</source>
+        <translation>Folder for the monitor log</translation>
+    </message>
+    <message>
+        <source>Журнал монитора пишется в %1; щелчок останавливает его</source>
+        <translation>The monitor log is being written to %1; a click stops it</translation>
+    </message>
+    <message>
+        <source>Записывать каждую запись состояния контроллера в файл CSV, новый файл каждый день</source>
+        <translation>Write every status record of the controller to a CSV file, a new file each day</translation>
+    </message>
+</context>
+<context>
+    <name>krx::OperationController</name>
+    <message>
+        <source>Записано блоков: %1 из %2</source>
+        <translation>Blocks written: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Чтение системных параметров</source>
+        <translation>Reading the system parameters</translation>
+    </message>
+    <message>
+        <source>Копия конфигурации для истории не сохранена: %1</source>
+        <translation>The history copy of the configuration was not saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>krx::PresetCommands</name>
+    <message>
+        <source>Шаблоны конфигурации (*.toml);;Все файлы (*)</source>
+        <translation>Configuration presets (*.toml);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Применение шаблона</source>
+        <translation>Applying a preset</translation>
+    </message>
+    <message>
+        <source>Шаблон %1 не применён: %2</source>
+        <translation>The preset %1 was not applied: %2</translation>
+    </message>
+    <message>
+        <source>В шаблоне</source>
+        <translation>In the preset</translation>
+    </message>
+    <message>
+        <source>Шаблон %1</source>
+        <translation>Preset %1</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Сохранение шаблона</source>
+        <translation>Saving a preset</translation>
+    </message>
+    <message>
+        <source>Все параметры имеют значения по умолчанию: в шаблон сохранять нечего.</source>
+        <translation>Every setting has its default value: there is nothing to save in a preset.</translation>
+    </message>
+    <message>
+        <source>Невозможно сохранить файл %1</source>
+        <translation>Cannot save the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>krx::PresetSectionsDialog</name>
+    <message numerus="yes">
+        <source>%1 (%n)</source>
+        <translation><numerusform>%1 (%n)</numerusform><numerusform>%1 (%n)</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>krx::SettingSearchBox</name>
+    <message>
+        <source>Найти параметр (Ctrl+F)</source>
+        <translation>Find a setting (Ctrl+F)</translation>
+    </message>
+</context>
+<context>
+    <name>krx::TrendsDock</name>
+    <message>
+        <source>Графики</source>
+        <translation>Trends</translation>
+    </message>
+    <message>
+        <source>1 мин</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>10 мин</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>1 ч</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>Всё</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>PNG...</source>
+        <translation>PNG...</translation>
+    </message>
+    <message>
+        <source>Сохранить показанные графики как рисунок PNG</source>
+        <translation>Save the charts shown as a PNG picture</translation>
+    </message>
+    <message>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <source>Сохранить показанные значения как таблицу CSV</source>
+        <translation>Save the values shown as a CSV table</translation>
+    </message>
+    <message>
+        <source>Окно:</source>
+        <translation>Window:</translation>
+    </message>
+    <message>
+        <source>Наведите указатель на график, чтобы прочитать значения.</source>
+        <translation>Point at a chart to read its values.</translation>
+    </message>
+    <message>
+        <source>Напряжение сети, В</source>
+        <translation>Mains voltage, V</translation>
+    </message>
+    <message>
+        <source>Заряд аккумулятора, %</source>
+        <translation>Battery charge, %</translation>
+    </message>
+    <message>
+        <source>Температура платы, °C</source>
+        <translation>Board temperature, °C</translation>
+    </message>
+    <message>
+        <source>Уровень сигнала GSM</source>
+        <translation>GSM signal level</translation>
+    </message>
+    <message>
+        <source>Баланс</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Вход 1</source>
+        <translation>Input 1</translation>
+    </message>
+    <message>
+        <source>Вход 2</source>
+        <translation>Input 2</translation>
+    </message>
+    <message>
+        <source>Вход 3</source>
+        <translation>Input 3</translation>
+    </message>
+    <message>
+        <source>Вход 4</source>
+        <translation>Input 4</translation>
+    </message>
+    <message>
+        <source>События: выходы, индикаторы, режим охраны, состояние GSM</source>
+        <translation>Events: outputs, indicators, arming mode, GSM state</translation>
+    </message>
+    <message>
+        <source>Выходы</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>Индикаторы</source>
+        <translation>Indicators</translation>
+    </message>
+    <message>
+        <source>Режим охраны</source>
+        <translation>Arming mode</translation>
+    </message>
+    <message>
+        <source>Состояние GSM</source>
+        <translation>GSM state</translation>
+    </message>
+    <message>
+        <source>датчик не выбран</source>
+        <translation>no sensor chosen</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>по шкале %1..%2</source>
+        <translation>on the scale %1..%2</translation>
+    </message>
+    <message>
+        <source>Сохранение графиков</source>
+        <translation>Saving the charts</translation>
+    </message>
+    <message>
+        <source>Сохранение значений графиков</source>
+        <translation>Saving the charts' values</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Невозможно сохранить файл %1</source>
+        <translation>Cannot save the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Невозможно использовать рабочую папку %1</source>
+        <translation>Cannot use the working folder %1</translation>
+    </message>
+    <message>
+        <source>Программа уже запущена</source>
+        <translation>The program is already running</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,23 @@
+#pragma once
+// The program's own texts (those the positional language file has no line
+// for) in another language, through Qt's translation system. A shipped
+// language file comes with its translation: "lng-en.txt" with "krx_en".
+
+#include <QString>
+
+#include <memory>
+
+class QTranslator;
+
+namespace krx {
+
+// Installs the translation into `language` ("en") until the returned object
+// goes. None when no translation into it is built in; the texts then stay
+// Russian.
+std::unique_ptr<QTranslator> InstallTranslation(const QString& language);
+
+// The language of the shipped language file `languageFile` holds the same
+// bytes as ("en" for lng-en.txt); empty for none, or for a file of one's own.
+QString LanguageOfFile(const QString& languageFile);
+
+}  // namespace krx
