@@ -16,99 +16,99 @@
     <name>ArmInPanel</name>
     <message>
         <source>Вход [Arm In]</source>
-        <translation type="unfinished" />
+        <translation>Input [Arm In]</translation>
     </message>
     <message>
         <source> Режим работы входа </source>
-        <translation type="unfinished" />
+        <translation> Input mode </translation>
     </message>
     <message>
         <source>Задержка взвода после поступления активного уровня, С</source>
-        <translation type="unfinished" />
+        <translation>Arming delay after the active level, s</translation>
     </message>
     <message>
         <source>Переход в режим ОХРАНА </source>
-        <translation type="unfinished" />
+        <translation> Switch to ARMED </translation>
     </message>
     <message>
         <source>Реле 1</source>
-        <translation type="unfinished" />
+        <translation>Relay 1</translation>
     </message>
     <message>
         <source>Реле 2</source>
-        <translation type="unfinished" />
+        <translation>Relay 2</translation>
     </message>
     <message>
         <source>Выход 1</source>
-        <translation type="unfinished" />
+        <translation>Output 1</translation>
     </message>
     <message>
         <source>Выход 2</source>
-        <translation type="unfinished" />
+        <translation>Output 2</translation>
     </message>
     <message>
         <source>Выход 3</source>
-        <translation type="unfinished" />
+        <translation>Output 3</translation>
     </message>
     <message>
         <source>Выход 4</source>
-        <translation type="unfinished" />
+        <translation>Output 4</translation>
     </message>
     <message>
         <source>Выход 5</source>
-        <translation type="unfinished" />
+        <translation>Output 5</translation>
     </message>
     <message>
         <source> Переход в НАБЛЮДЕНИЕ </source>
-        <translation type="unfinished" />
+        <translation> Switch to DISARMED </translation>
     </message>
     <message>
         <source> Начат обратный отсчет </source>
-        <translation type="unfinished" />
+        <translation> Countdown started </translation>
     </message>
     <message>
         <source> Переход в режим ЗАЩИТА </source>
-        <translation type="unfinished" />
+        <translation> Switch to PROTECTED </translation>
     </message>
     <message>
         <source> В режиме ЗАЩИТА контролируются следующие входы </source>
-        <translation type="unfinished" />
+        <translation> Inputs watched while PROTECTED </translation>
     </message>
     <message>
         <source>Вх. 1</source>
-        <translation type="unfinished" />
+        <translation>In 1</translation>
     </message>
     <message>
         <source>Вх. 2</source>
-        <translation type="unfinished" />
+        <translation>In 2</translation>
     </message>
     <message>
         <source>Вх. 3</source>
-        <translation type="unfinished" />
+        <translation>In 3</translation>
     </message>
     <message>
         <source>Вх. 4</source>
-        <translation type="unfinished" />
+        <translation>In 4</translation>
     </message>
     <message>
         <source>Вх. 5</source>
-        <translation type="unfinished" />
+        <translation>In 5</translation>
     </message>
     <message>
         <source>Вх. 6</source>
-        <translation type="unfinished" />
+        <translation>In 6</translation>
     </message>
     <message>
         <source>Вх. 7</source>
-        <translation type="unfinished" />
+        <translation>In 7</translation>
     </message>
     <message>
         <source>Вх. 8</source>
-        <translation type="unfinished" />
+        <translation>In 8</translation>
     </message>
     <message>
         <source>Периметры</source>
-        <translation type="unfinished" />
+        <translation>Perimeters</translation>
     </message>
 </context>
 <context>
@@ -149,131 +149,131 @@
     <name>ClockPanel</name>
     <message>
         <source> Текущее время и дата </source>
-        <translation type="unfinished" />
+        <translation> Current date and time </translation>
     </message>
     <message>
         <source>Время контроллера</source>
-        <translation type="unfinished" />
+        <translation>Controller time</translation>
     </message>
     <message>
         <source>Установить</source>
-        <translation type="unfinished" />
+        <translation>Set</translation>
     </message>
     <message>
         <source>Время компьютера</source>
-        <translation type="unfinished" />
+        <translation>Computer time</translation>
     </message>
     <message>
         <source>Синхро.</source>
-        <translation type="unfinished" />
+        <translation>Sync</translation>
     </message>
     <message>
         <source>Часовой пояс</source>
-        <translation type="unfinished" />
+        <translation>Time zone</translation>
     </message>
     <message>
         <source>Автоматический переход на летнее время и обратно</source>
-        <translation type="unfinished" />
+        <translation>Switch to and from daylight saving time</translation>
     </message>
     <message>
         <source> Состав информационного сообщения </source>
-        <translation type="unfinished" />
+        <translation> Contents of the info message </translation>
     </message>
     <message>
         <source>Вх. 1</source>
-        <translation type="unfinished" />
+        <translation>In 1</translation>
     </message>
     <message>
         <source>Вх. 2</source>
-        <translation type="unfinished" />
+        <translation>In 2</translation>
     </message>
     <message>
         <source>Вх. 3</source>
-        <translation type="unfinished" />
+        <translation>In 3</translation>
     </message>
     <message>
         <source>Вх. 4</source>
-        <translation type="unfinished" />
+        <translation>In 4</translation>
     </message>
     <message>
         <source>Р1</source>
-        <translation type="unfinished" />
+        <translation>Relay 1</translation>
     </message>
     <message>
         <source>Р2</source>
-        <translation type="unfinished" />
+        <translation>Relay 2</translation>
     </message>
     <message>
         <source>Вых.1</source>
-        <translation type="unfinished" />
+        <translation>Output 1</translation>
     </message>
     <message>
         <source>Вых.2</source>
-        <translation type="unfinished" />
+        <translation>Output 2</translation>
     </message>
     <message>
         <source>Вх. 5</source>
-        <translation type="unfinished" />
+        <translation>In 5</translation>
     </message>
     <message>
         <source>Вх. 6</source>
-        <translation type="unfinished" />
+        <translation>In 6</translation>
     </message>
     <message>
         <source>Вх. 7</source>
-        <translation type="unfinished" />
+        <translation>In 7</translation>
     </message>
     <message>
         <source>Вх. 8</source>
-        <translation type="unfinished" />
+        <translation>In 8</translation>
     </message>
     <message>
         <source>Вх. 9</source>
-        <translation type="unfinished" />
+        <translation>In 9</translation>
     </message>
     <message>
         <source>Вх. 10</source>
-        <translation type="unfinished" />
+        <translation>In 10</translation>
     </message>
     <message>
         <source>Вх. 11</source>
-        <translation type="unfinished" />
+        <translation>In 11</translation>
     </message>
     <message>
         <source>Вх. 12</source>
-        <translation type="unfinished" />
+        <translation>In 12</translation>
     </message>
     <message>
         <source>Вх. 13</source>
-        <translation type="unfinished" />
+        <translation>In 13</translation>
     </message>
     <message>
         <source>Вх. 14</source>
-        <translation type="unfinished" />
+        <translation>In 14</translation>
     </message>
     <message>
         <source>Вх. 15</source>
-        <translation type="unfinished" />
+        <translation>In 15</translation>
     </message>
     <message>
         <source>Вх. 16</source>
-        <translation type="unfinished" />
+        <translation>In 16</translation>
     </message>
     <message>
         <source>Вых.3</source>
-        <translation type="unfinished" />
+        <translation>Output 3</translation>
     </message>
     <message>
         <source>Вых.4</source>
-        <translation type="unfinished" />
+        <translation>Output 4</translation>
     </message>
     <message>
         <source>Вых.5</source>
-        <translation type="unfinished" />
+        <translation>Output 5</translation>
     </message>
     <message>
         <source> Планировщик задач </source>
-        <translation type="unfinished" />
+        <translation> Task scheduler </translation>
     </message>
 </context>
 <context>
@@ -312,138 +312,221 @@
     </message>
 </context>
 <context>
+    <name>ConfigTexts</name>
+    <message>
+        <source>Смена режима ОХРАНА/НАБЛЮДЕНИЕ импульсом</source>
+        <translation>ARMED/DISARMED changed by a pulse</translation>
+    </message>
+    <message>
+        <source>Замыкание входа - ОХРАНА, размыкание - НАБЛЮДЕНИЕ</source>
+        <translation>Input closed: ARMED, open: DISARMED</translation>
+    </message>
+    <message>
+        <source>Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory</source>
+        <translation>ARMED/DISARMED changed by TouchMemory</translation>
+    </message>
+    <message>
+        <source>ОХРАНА/НАБЛЮД. - TM, ЗАЩИТА/НАБЛЮД. - импульс</source>
+        <translation>ARMED/DISARMED by TM, PROTECTION/DISARMED by a pulse</translation>
+    </message>
+    <message>
+        <source>ОХРАНА/НАБЛЮДЕНИЕ - TM, ОХРАНА - импульс</source>
+        <translation>ARMED/DISARMED by TM, ARMED by a pulse</translation>
+    </message>
+    <message>
+        <source>Не применять профиль</source>
+        <translation>Apply no profile</translation>
+    </message>
+    <message>
+        <source>Применить профиль 1</source>
+        <translation>Apply profile 1</translation>
+    </message>
+    <message>
+        <source>Применить профиль 2</source>
+        <translation>Apply profile 2</translation>
+    </message>
+    <message>
+        <source>Применить профиль 3</source>
+        <translation>Apply profile 3</translation>
+    </message>
+    <message>
+        <source>Применить профиль 4</source>
+        <translation>Apply profile 4</translation>
+    </message>
+    <message>
+        <source>Применить профиль 5</source>
+        <translation>Apply profile 5</translation>
+    </message>
+    <message>
+        <source>Применить профиль 6</source>
+        <translation>Apply profile 6</translation>
+    </message>
+    <message>
+        <source>Применить профиль 7</source>
+        <translation>Apply profile 7</translation>
+    </message>
+    <message>
+        <source>Применить профиль 8</source>
+        <translation>Apply profile 8</translation>
+    </message>
+    <message>
+        <source>Профили</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>Профиль 1</source>
+        <translation>Profile 1</translation>
+    </message>
+    <message>
+        <source>Профиль 2</source>
+        <translation>Profile 2</translation>
+    </message>
+    <message>
+        <source>Профиль 3</source>
+        <translation>Profile 3</translation>
+    </message>
+    <message>
+        <source>Профиль 4</source>
+        <translation>Profile 4</translation>
+    </message>
+    <message>
+        <source>Системные параметры</source>
+        <translation>System parameters</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionPanel</name>
     <message>
         <source> Параметры соединения </source>
-        <translation type="unfinished" />
+        <translation> Connection settings </translation>
     </message>
     <message>
         <source>Номер</source>
-        <translation type="unfinished" />
+        <translation>Number</translation>
     </message>
     <message>
         <source>принадлежит группе</source>
-        <translation type="unfinished" />
+        <translation>belongs to group</translation>
     </message>
     <message>
         <source>Приоритет транспорта</source>
-        <translation type="unfinished" />
+        <translation>Transport priority</translation>
     </message>
     <message>
         <source>Реакция на входящий вызов</source>
-        <translation type="unfinished" />
+        <translation>Incoming call</translation>
     </message>
     <message>
         <source>Тип соединения</source>
-        <translation type="unfinished" />
+        <translation>Connection type</translation>
     </message>
     <message>
         <source> Воздействие на реле/выходы при входящем вызове </source>
-        <translation type="unfinished" />
+        <translation> Relays and outputs on an incoming call </translation>
     </message>
     <message>
         <source>Режим управления подчиненным контроллером</source>
-        <translation type="unfinished" />
+        <translation>Slave controller control mode</translation>
     </message>
     <message>
         <source> Голосовое оповещение </source>
-        <translation type="unfinished" />
+        <translation> Voice notification </translation>
     </message>
     <message>
         <source>Разрешено</source>
-        <translation type="unfinished" />
+        <translation>Enabled</translation>
     </message>
     <message>
         <source>Продолжительность исходящего голосового соединения</source>
-        <translation type="unfinished" />
+        <translation>Length of an outgoing voice call</translation>
     </message>
     <message>
         <source>Снять данные с передачи, если не переданны за</source>
-        <translation type="unfinished" />
+        <translation>Drop the report if not sent within</translation>
     </message>
     <message>
         <source>Отбой вызова, без соединения, считать успешной доставкой</source>
-        <translation type="unfinished" />
+        <translation>A rejected call counts as delivered</translation>
     </message>
     <message>
         <source> Передавать сообщения от следующих источников </source>
-        <translation type="unfinished" />
+        <translation> Report events of these sources </translation>
     </message>
     <message>
         <source>Вх.1</source>
-        <translation type="unfinished" />
+        <translation>In 1</translation>
     </message>
     <message>
         <source>Вх.2</source>
-        <translation type="unfinished" />
+        <translation>In 2</translation>
     </message>
     <message>
         <source>Вх.3</source>
-        <translation type="unfinished" />
+        <translation>In 3</translation>
     </message>
     <message>
         <source>Вх.4</source>
-        <translation type="unfinished" />
+        <translation>In 4</translation>
     </message>
     <message>
         <source>ОХРАНА</source>
-        <translation type="unfinished" />
+        <translation>ARMED</translation>
     </message>
     <message>
         <source>НАБЛЮДЕНИЕ</source>
-        <translation type="unfinished" />
+        <translation>DISARMED</translation>
     </message>
     <message>
         <source>Системные события</source>
-        <translation type="unfinished" />
+        <translation>System events</translation>
     </message>
     <message>
         <source>Тестовое / инфо. сообщения</source>
-        <translation type="unfinished" />
+        <translation>Test / info messages</translation>
     </message>
     <message>
         <source>Вх.5</source>
-        <translation type="unfinished" />
+        <translation>In 5</translation>
     </message>
     <message>
         <source>Вх.6</source>
-        <translation type="unfinished" />
+        <translation>In 6</translation>
     </message>
     <message>
         <source>Вх.7</source>
-        <translation type="unfinished" />
+        <translation>In 7</translation>
     </message>
     <message>
         <source>Вх.8</source>
-        <translation type="unfinished" />
+        <translation>In 8</translation>
     </message>
     <message>
         <source>ОХРАНА 2</source>
-        <translation type="unfinished" />
+        <translation>ARMED 2</translation>
     </message>
     <message>
         <source>ОХРАНА 3</source>
-        <translation type="unfinished" />
+        <translation>ARMED 3</translation>
     </message>
     <message>
         <source>ОХРАНА 4</source>
-        <translation type="unfinished" />
+        <translation>ARMED 4</translation>
     </message>
     <message>
         <source>НАБЛЮДЕНИЕ 2</source>
-        <translation type="unfinished" />
+        <translation>DISARMED 2</translation>
     </message>
     <message>
         <source>НАБЛЮДЕНИЕ 3</source>
-        <translation type="unfinished" />
+        <translation>DISARMED 3</translation>
     </message>
     <message>
         <source>НАБЛЮДЕНИЕ 4</source>
-        <translation type="unfinished" />
+        <translation>DISARMED 4</translation>
     </message>
     <message>
         <source>ЗАЩИТА</source>
-        <translation type="unfinished" />
+        <translation>PROTECTED</translation>
     </message>
     <message>
         <source>GPS</source>
@@ -455,66 +538,66 @@
     </message>
     <message>
         <source>Язык интерфейса</source>
-        <translation type="unfinished" />
+        <translation>Message language</translation>
     </message>
     <message>
         <source>В сообщении передавать</source>
-        <translation type="unfinished" />
+        <translation>Send in the message</translation>
     </message>
     <message>
         <source>Контроль ошибок управляющих сообщений</source>
-        <translation type="unfinished" />
+        <translation>Report errors in control messages</translation>
     </message>
 </context>
 <context>
     <name>ControllerPanel</name>
     <message>
         <source> Идентификация устройства </source>
-        <translation type="unfinished" />
+        <translation> Device identification </translation>
     </message>
     <message>
         <source>Устройство:</source>
-        <translation type="unfinished" />
+        <translation>Device:</translation>
     </message>
     <message>
         <source>Модификация:</source>
-        <translation type="unfinished" />
+        <translation>Variant:</translation>
     </message>
     <message>
         <source>Версия аппаратуры:</source>
-        <translation type="unfinished" />
+        <translation>Hardware version:</translation>
     </message>
     <message>
         <source>Версия ПО:</source>
-        <translation type="unfinished" />
+        <translation>Firmware version:</translation>
     </message>
     <message>
         <source>Версия загрузчика:</source>
-        <translation type="unfinished" />
+        <translation>Boot loader version:</translation>
     </message>
     <message>
         <source>Дата выпуска:</source>
-        <translation type="unfinished" />
+        <translation>Release date:</translation>
     </message>
     <message>
         <source>Код страны:</source>
-        <translation type="unfinished" />
+        <translation>Country code:</translation>
     </message>
     <message>
         <source>IMEI GSM модуля:</source>
-        <translation type="unfinished" />
+        <translation>GSM module IMEI:</translation>
     </message>
     <message>
         <source>Код привязки:</source>
-        <translation type="unfinished" />
+        <translation>Binding code:</translation>
     </message>
     <message>
         <source>Серийный номер:</source>
-        <translation type="unfinished" />
+        <translation>Serial number:</translation>
     </message>
     <message>
         <source>Написать в техническую поддержку</source>
-        <translation type="unfinished" />
+        <translation>Write to technical support</translation>
     </message>
     <message>
         <source> GSM </source>
@@ -522,7 +605,7 @@
     </message>
     <message>
         <source>Уровень сигнала:</source>
-        <translation type="unfinished" />
+        <translation>Signal level:</translation>
     </message>
     <message>
         <source> GPS </source>
@@ -530,7 +613,7 @@
     </message>
     <message>
         <source>Дата и время:</source>
-        <translation type="unfinished" />
+        <translation>Date and time:</translation>
     </message>
     <message>
         <source>-</source>
@@ -538,55 +621,55 @@
     </message>
     <message>
         <source>Широта:</source>
-        <translation type="unfinished" />
+        <translation>Latitude:</translation>
     </message>
     <message>
         <source>Долгота:</source>
-        <translation type="unfinished" />
+        <translation>Longitude:</translation>
     </message>
     <message>
         <source>Высота:</source>
-        <translation type="unfinished" />
+        <translation>Altitude:</translation>
     </message>
     <message>
         <source>Скорость:</source>
-        <translation type="unfinished" />
+        <translation>Speed:</translation>
     </message>
     <message>
         <source>Курс:</source>
-        <translation type="unfinished" />
+        <translation>Course:</translation>
     </message>
     <message>
         <source>Спутников:</source>
-        <translation type="unfinished" />
+        <translation>Satellites:</translation>
     </message>
     <message>
         <source>Показать на карте</source>
-        <translation type="unfinished" />
+        <translation>Show on the map</translation>
     </message>
     <message>
         <source>Для этой функции требуется подключение к Интернет</source>
-        <translation type="unfinished" />
+        <translation>This function needs an Internet connection</translation>
     </message>
     <message>
         <source> Режим </source>
-        <translation type="unfinished" />
+        <translation> Mode </translation>
     </message>
     <message>
         <source>Охрана</source>
-        <translation type="unfinished" />
+        <translation>ARMED</translation>
     </message>
     <message>
         <source>Наблюдение</source>
-        <translation type="unfinished" />
+        <translation>DISARMED</translation>
     </message>
     <message>
         <source>Защита</source>
-        <translation type="unfinished" />
+        <translation>PROTECTED</translation>
     </message>
     <message>
         <source> Входы </source>
-        <translation type="unfinished" />
+        <translation> Inputs </translation>
     </message>
     <message>
         <source>In1</source>
@@ -594,11 +677,11 @@
     </message>
     <message>
         <source>Имит.</source>
-        <translation type="unfinished" />
+        <translation>Imit.</translation>
     </message>
     <message>
         <source>Имитировать активизацию входа</source>
-        <translation type="unfinished" />
+        <translation>Imitate the activation of the input</translation>
     </message>
     <message>
         <source>In2</source>
@@ -662,154 +745,154 @@
     </message>
     <message>
         <source> Выходы </source>
-        <translation type="unfinished" />
+        <translation> Outputs </translation>
     </message>
     <message>
         <source>Реле 1</source>
-        <translation type="unfinished" />
+        <translation>Relay 1</translation>
     </message>
     <message>
         <source>Вкл.</source>
-        <translation type="unfinished" />
+        <translation>On</translation>
     </message>
     <message>
         <source>Включить исполнительное устройство</source>
-        <translation type="unfinished" />
+        <translation>Switch the actuator on</translation>
     </message>
     <message>
         <source>Выкл.</source>
-        <translation type="unfinished" />
+        <translation>Off</translation>
     </message>
     <message>
         <source>Выключить исполнительное устройство</source>
-        <translation type="unfinished" />
+        <translation>Switch the actuator off</translation>
     </message>
     <message>
         <source>Реле 2</source>
-        <translation type="unfinished" />
+        <translation>Relay 2</translation>
     </message>
     <message>
         <source>Выход 1</source>
-        <translation type="unfinished" />
+        <translation>Output 1</translation>
     </message>
     <message>
         <source>Выход 2</source>
-        <translation type="unfinished" />
+        <translation>Output 2</translation>
     </message>
     <message>
         <source>Выход 3</source>
-        <translation type="unfinished" />
+        <translation>Output 3</translation>
     </message>
     <message>
         <source>Выход 4</source>
-        <translation type="unfinished" />
+        <translation>Output 4</translation>
     </message>
     <message>
         <source>Выход 5</source>
-        <translation type="unfinished" />
+        <translation>Output 5</translation>
     </message>
     <message>
         <source> Выполнить сценарий на выходе </source>
-        <translation type="unfinished" />
+        <translation> Run a scenario on an output </translation>
     </message>
     <message>
         <source>Выполнить</source>
-        <translation type="unfinished" />
+        <translation>Run</translation>
     </message>
     <message>
         <source>При программировании очистить память режимов</source>
-        <translation type="unfinished" />
+        <translation>Clear the mode memory when programming</translation>
     </message>
 </context>
 <context>
     <name>GeneralPanel</name>
     <message>
         <source>Общие параметры соединений</source>
-        <translation type="unfinished" />
+        <translation>General connection settings</translation>
     </message>
     <message>
         <source> Безопасность </source>
-        <translation type="unfinished" />
+        <translation> Security </translation>
     </message>
     <message>
         <source>Использовать административный пароль</source>
-        <translation type="unfinished" />
+        <translation>Use the administrative password</translation>
     </message>
     <message>
         <source>Административный пароль и пароль защиты конфигурации</source>
-        <translation type="unfinished" />
+        <translation>Administrative and configuration password</translation>
     </message>
     <message>
         <source>Пароль доступа для SMS управления</source>
-        <translation type="unfinished" />
+        <translation>Password for SMS control</translation>
     </message>
     <message>
         <source>Номер телефона SMS центра</source>
-        <translation type="unfinished" />
+        <translation>SMS centre number</translation>
     </message>
     <message>
         <source>PIN код</source>
-        <translation type="unfinished" />
+        <translation>PIN code</translation>
     </message>
     <message>
         <source>Пароль доступа для DTMF управления</source>
-        <translation type="unfinished" />
+        <translation>Password for DTMF control</translation>
     </message>
     <message>
         <source>SMS команды полученные позднее указанного времени, с момента отправки, не выполнять</source>
-        <translation type="unfinished" />
+        <translation>Ignore SMS commands received later than this after sending</translation>
     </message>
     <message>
         <source>DTMF управление только с телефонов из списка</source>
-        <translation type="unfinished" />
+        <translation>DTMF control only from listed phones</translation>
     </message>
     <message>
         <source>SMS управление только с телефонов из списка</source>
-        <translation type="unfinished" />
+        <translation>SMS control only from listed phones</translation>
     </message>
     <message>
         <source>Всегда подтверждать выполнение SMS команды</source>
-        <translation type="unfinished" />
+        <translation>Always confirm an executed SMS command</translation>
     </message>
     <message>
         <source> Исходящие голосовые оповещения </source>
-        <translation type="unfinished" />
+        <translation> Outgoing voice reports </translation>
     </message>
     <message>
         <source>Принцип чередования соединений при голосовом оповещении</source>
-        <translation type="unfinished" />
+        <translation>Order of the connections in a voice report</translation>
     </message>
     <message>
         <source>Пауза между окончанием одного соединения и началом нового, Сек.</source>
-        <translation type="unfinished" />
+        <translation>Pause between two connections, sec.</translation>
     </message>
     <message>
         <source>Тип модемного соединения для исходящих вызовов</source>
-        <translation type="unfinished" />
+        <translation>Modem connection type for outgoing calls</translation>
     </message>
     <message>
         <source> Контроль баланса </source>
-        <translation type="unfinished" />
+        <translation> Balance check </translation>
     </message>
     <message>
         <source>USSD команда запроса</source>
-        <translation type="unfinished" />
+        <translation>USSD request</translation>
     </message>
     <message>
         <source>Ключевое слово для идентификации сообщения о балансе</source>
-        <translation type="unfinished" />
+        <translation>Keyword of the balance message</translation>
     </message>
     <message>
         <source>Формировать оповещение при значении равном или меньше (0 - 65535)</source>
-        <translation type="unfinished" />
+        <translation>Report when the balance is at or below (0 - 65535)</translation>
     </message>
     <message>
         <source>Период запроса информации о балансе в часах (0 - 255)</source>
-        <translation type="unfinished" />
+        <translation>Balance request period, hours (0 - 255)</translation>
     </message>
     <message>
         <source> Предустановленные шаблоны </source>
-        <translation type="unfinished" />
+        <translation> Preset templates </translation>
     </message>
 </context>
 <context>
@@ -847,39 +930,39 @@
     <name>InputPanel</name>
     <message>
         <source>Вход</source>
-        <translation type="unfinished" />
+        <translation>Input</translation>
     </message>
     <message>
         <source>Название входа</source>
-        <translation type="unfinished" />
+        <translation>Input name</translation>
     </message>
     <message>
         <source>Название активного состояния входа</source>
-        <translation type="unfinished" />
+        <translation>Name of the active state</translation>
     </message>
     <message>
         <source>Название пассивного состояния входа</source>
-        <translation type="unfinished" />
+        <translation>Name of the passive state</translation>
     </message>
     <message>
         <source>Тип входа</source>
-        <translation type="unfinished" />
+        <translation>Input type</translation>
     </message>
     <message>
         <source> Активный входной уровень </source>
-        <translation type="unfinished" />
+        <translation> Active input level </translation>
     </message>
     <message>
         <source> Границы тревожной зоны </source>
-        <translation type="unfinished" />
+        <translation> Alarm zone limits </translation>
     </message>
     <message>
         <source>Минимальное значение</source>
-        <translation type="unfinished" />
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Максимальное значение</source>
-        <translation type="unfinished" />
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>В</source>
@@ -887,173 +970,173 @@
     </message>
     <message>
         <source>Питание датчиков</source>
-        <translation type="unfinished" />
+        <translation>Sensor power</translation>
     </message>
     <message>
         <source>Время усреднения входного сгнала</source>
-        <translation type="unfinished" />
+        <translation>Averaging time of the input</translation>
     </message>
     <message>
         <source>Задержка формирования тревожного события и управления реле при активизации входа</source>
-        <translation type="unfinished" />
+        <translation>Delay of the alarm and the outputs after activation</translation>
     </message>
     <message>
         <source>Время восстановления опроса входа  после возникновения тревожного события, Мин</source>
-        <translation type="unfinished" />
+        <translation>Time before the input is read again after an alarm, min</translation>
     </message>
     <message>
         <source>Всегда контролировать этот вход (24 часа в сутки)</source>
-        <translation type="unfinished" />
+        <translation>Always watch this input (24 hours)</translation>
     </message>
     <message>
         <source> Фильтр ложных тревожных событий </source>
-        <translation type="unfinished" />
+        <translation> False alarm filter </translation>
     </message>
     <message>
         <source>Формировать тревожное событие, когда зафиксированно</source>
-        <translation type="unfinished" />
+        <translation>Raise an alarm after</translation>
     </message>
     <message>
         <source>минимум</source>
-        <translation type="unfinished" />
+        <translation>at least</translation>
     </message>
     <message>
         <source>активизации за время</source>
-        <translation type="unfinished" />
+        <translation>activations within</translation>
     </message>
     <message>
         <source>В одной охранной сессии формировать тревожные события</source>
-        <translation type="unfinished" />
+        <translation>Alarms in one armed session</translation>
     </message>
     <message>
         <source>Не переходить в режим Охрана при активном состоянии входа</source>
-        <translation type="unfinished" />
+        <translation>Do not arm while this input is active</translation>
     </message>
     <message>
         <source>Отправить GPS информацию</source>
-        <translation type="unfinished" />
+        <translation>Send the GPS information</translation>
     </message>
     <message>
         <source> Действия при возникновении тревожного события </source>
-        <translation type="unfinished" />
+        <translation> Actions on an alarm </translation>
     </message>
     <message>
         <source>Отправить голосовое и/или SMS оповещение в соответсвии с настройками каждого соединения</source>
-        <translation type="unfinished" />
+        <translation>Send voice and/or SMS reports as each connection is set</translation>
     </message>
     <message>
         <source>Открыть голосовое соединение для внешнего переговорного устройства с соединением №</source>
-        <translation type="unfinished" />
+        <translation>Open a voice call for an intercom with connection no.</translation>
     </message>
     <message>
         <source>Все реле/выходы управляются</source>
-        <translation type="unfinished" />
+        <translation>The relays and outputs are driven</translation>
     </message>
     <message>
         <source> При переходе в акт. сост. </source>
-        <translation type="unfinished" />
+        <translation> On activation </translation>
     </message>
     <message>
         <source>Реле 1</source>
-        <translation type="unfinished" />
+        <translation>Relay 1</translation>
     </message>
     <message>
         <source>Реле 2</source>
-        <translation type="unfinished" />
+        <translation>Relay 2</translation>
     </message>
     <message>
         <source>Выход 1</source>
-        <translation type="unfinished" />
+        <translation>Output 1</translation>
     </message>
     <message>
         <source>Выход 2</source>
-        <translation type="unfinished" />
+        <translation>Output 2</translation>
     </message>
     <message>
         <source>Выход 3</source>
-        <translation type="unfinished" />
+        <translation>Output 3</translation>
     </message>
     <message>
         <source>Выход 4</source>
-        <translation type="unfinished" />
+        <translation>Output 4</translation>
     </message>
     <message>
         <source>Выход 5</source>
-        <translation type="unfinished" />
+        <translation>Output 5</translation>
     </message>
     <message>
         <source> При переходе в пасс. сост. </source>
-        <translation type="unfinished" />
+        <translation> On deactivation </translation>
     </message>
 </context>
 <context>
     <name>InputsCommonPanel</name>
     <message>
         <source> Порт питания датчиков (10VS) </source>
-        <translation type="unfinished" />
+        <translation> Sensor power port (10VS) </translation>
     </message>
     <message>
         <source>Время восстановления опроса входов после подачи питания</source>
-        <translation type="unfinished" />
+        <translation>Delay before the inputs are read after power returns</translation>
     </message>
     <message>
         <source> Питание по шлейфу со сбросом </source>
-        <translation type="unfinished" />
+        <translation> Loop power with reset </translation>
     </message>
     <message>
         <source>Время снятия питания в случае формирования тревоги от любого ассоциированного входа</source>
-        <translation type="unfinished" />
+        <translation>Power-off time after an alarm of a linked input</translation>
     </message>
     <message>
         <source> Включение устройства </source>
-        <translation type="unfinished" />
+        <translation> Power-up </translation>
     </message>
     <message>
         <source>Задержка опроса входов при включении или при выходе из режима пониженного потребления</source>
-        <translation type="unfinished" />
+        <translation>Delay before the inputs are read after power-up or low-power mode</translation>
     </message>
 </context>
 <context>
     <name>OutputPanel</name>
     <message>
         <source> Параметры выхода </source>
-        <translation type="unfinished" />
+        <translation> Output settings </translation>
     </message>
     <message>
         <source>Название</source>
-        <translation type="unfinished" />
+        <translation>Name</translation>
     </message>
     <message>
         <source>Название активного состояния</source>
-        <translation type="unfinished" />
+        <translation>Name of the active state</translation>
     </message>
     <message>
         <source>Название неактивного состояния</source>
-        <translation type="unfinished" />
+        <translation>Name of the inactive state</translation>
     </message>
     <message>
         <source>Инверсия выхода</source>
-        <translation type="unfinished" />
+        <translation>Inverted output</translation>
     </message>
     <message>
         <source>Разрешено управлять дистанционно (DTMF, SMS, DATA)</source>
-        <translation type="unfinished" />
+        <translation>Remote control allowed (DTMF, SMS, DATA)</translation>
     </message>
     <message>
         <source>Тип коммутации для дистанционного управления (DTMF, SMS, DATA)</source>
-        <translation type="unfinished" />
+        <translation>Switching for remote control (DTMF, SMS, DATA)</translation>
     </message>
     <message>
         <source>Вкладка</source>
-        <translation type="unfinished" />
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Воздействие</source>
-        <translation type="unfinished" />
+        <translation>Effect</translation>
     </message>
     <message>
         <source>Событие</source>
-        <translation type="unfinished" />
+        <translation>Event</translation>
     </message>
 </context>
 <context>
@@ -1125,119 +1208,119 @@
     <name>PowerPanel</name>
     <message>
         <source> Основное питание </source>
-        <translation type="unfinished" />
+        <translation> Mains power </translation>
     </message>
     <message>
         <source>Время усреднения сигнала</source>
-        <translation type="unfinished" />
+        <translation>Averaging time</translation>
     </message>
     <message>
         <source>Формировать сообщение при падении</source>
-        <translation type="unfinished" />
+        <translation>Report a mains failure</translation>
     </message>
     <message>
         <source>Формировать сообщения не чаще</source>
-        <translation type="unfinished" />
+        <translation>Report at most every</translation>
     </message>
     <message>
         <source>Формировать сообщение при восстановлении</source>
-        <translation type="unfinished" />
+        <translation>Report the mains return</translation>
     </message>
     <message>
         <source>Отправить GPS информацию при изменении питания</source>
-        <translation type="unfinished" />
+        <translation>Send the GPS information when the power changes</translation>
     </message>
     <message>
         <source>Напряжение основного питания</source>
-        <translation type="unfinished" />
+        <translation>Mains voltage</translation>
     </message>
     <message>
         <source> Аккумулятор </source>
-        <translation type="unfinished" />
+        <translation> Battery </translation>
     </message>
     <message>
         <source>Первая граница разряда</source>
-        <translation type="unfinished" />
+        <translation>First discharge limit</translation>
     </message>
     <message>
         <source>Формировать сообщение при разряде до первой границы</source>
-        <translation type="unfinished" />
+        <translation>Report a discharge to the first limit</translation>
     </message>
     <message>
         <source>Вторая граница разряда</source>
-        <translation type="unfinished" />
+        <translation>Second discharge limit</translation>
     </message>
     <message>
         <source>Формировать сообщение при разряде до второй границы</source>
-        <translation type="unfinished" />
+        <translation>Report a discharge to the second limit</translation>
     </message>
     <message>
         <source>Отправить GPS информацию при разряде батареи</source>
-        <translation type="unfinished" />
+        <translation>Send the GPS information when the battery discharges</translation>
     </message>
     <message>
         <source>Заряд аккумулятора</source>
-        <translation type="unfinished" />
+        <translation>Battery charge</translation>
     </message>
     <message>
         <source> Индикация </source>
-        <translation type="unfinished" />
+        <translation> Indication </translation>
     </message>
     <message>
         <source>Показывать прошедшую активность входов вспышками</source>
-        <translation type="unfinished" />
+        <translation>Flash inputs that were active</translation>
     </message>
     <message>
         <source>Выключить индикаторы In1-In4 при закрытом корпусе</source>
-        <translation type="unfinished" />
+        <translation>Turn In1-In4 off while the case is closed</translation>
     </message>
     <message>
         <source>Показывать активность входов на ArmOut в реж. ОХРАНА</source>
-        <translation type="unfinished" />
+        <translation>Show the inputs' activity on ArmOut in ARMED mode</translation>
     </message>
     <message>
         <source> Температура системной платы </source>
-        <translation type="unfinished" />
+        <translation> Board temperature </translation>
     </message>
     <message>
         <source>Оповещать о выходе температуры за указанные пределы</source>
-        <translation type="unfinished" />
+        <translation>Report a temperature outside the limits</translation>
     </message>
     <message>
         <source>Нижняя граница оповещения</source>
-        <translation type="unfinished" />
+        <translation>Lower limit</translation>
     </message>
     <message>
         <source>Верхняя граница оповещения</source>
-        <translation type="unfinished" />
+        <translation>Upper limit</translation>
     </message>
     <message>
         <source>Текущее значение</source>
-        <translation type="unfinished" />
+        <translation>Current value</translation>
     </message>
     <message>
         <source> Реакция на температуру платы </source>
-        <translation type="unfinished" />
+        <translation> Reaction to the board temperature </translation>
     </message>
     <message>
         <source>При превышении</source>
-        <translation type="unfinished" />
+        <translation>Above the upper limit</translation>
     </message>
     <message>
         <source>При падении ниже</source>
-        <translation type="unfinished" />
+        <translation>Below the lower limit</translation>
     </message>
     <message>
         <source> Контроль вскрытия корпуса </source>
-        <translation type="unfinished" />
+        <translation> Tamper </translation>
     </message>
     <message>
         <source>Оповещать о вскрытии корпуса устройства</source>
-        <translation type="unfinished" />
+        <translation>Report an opened case</translation>
     </message>
     <message>
         <source>При вскрытии устройства</source>
-        <translation type="unfinished" />
+        <translation>When the case is opened</translation>
     </message>
 </context>
 <context>
@@ -1255,11 +1338,11 @@
     <name>ProfilePanel</name>
     <message>
         <source>Название профиля</source>
-        <translation type="unfinished" />
+        <translation>Profile name</translation>
     </message>
     <message>
         <source> Границы зон тревоги входов </source>
-        <translation type="unfinished" />
+        <translation> Inputs' alarm zone limits </translation>
     </message>
     <message>
         <source>1</source>
@@ -1267,11 +1350,11 @@
     </message>
     <message>
         <source>В</source>
-        <translation>V</translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Н</source>
-        <translation type="unfinished" />
+        <translation>L</translation>
     </message>
     <message>
         <source>2</source>
@@ -1287,46 +1370,46 @@
     </message>
     <message>
         <source> Воздействие на реле / выходы </source>
-        <translation type="unfinished" />
+        <translation> Effect on relays / outputs </translation>
     </message>
     <message>
         <source>Реле 1</source>
-        <translation type="unfinished" />
+        <translation>Relay 1</translation>
     </message>
     <message>
         <source>Реле 2</source>
-        <translation type="unfinished" />
+        <translation>Relay 2</translation>
     </message>
     <message>
         <source>Выход 1</source>
-        <translation type="unfinished" />
+        <translation>Output 1</translation>
     </message>
     <message>
         <source>Выход 2</source>
-        <translation type="unfinished" />
+        <translation>Output 2</translation>
     </message>
     <message>
         <source>Выход 3</source>
-        <translation type="unfinished" />
+        <translation>Output 3</translation>
     </message>
     <message>
         <source>Выход 4</source>
-        <translation type="unfinished" />
+        <translation>Output 4</translation>
     </message>
     <message>
         <source>Выход 5</source>
-        <translation type="unfinished" />
+        <translation>Output 5</translation>
     </message>
 </context>
 <context>
     <name>ProfilesNotePanel</name>
     <message>
         <source>Профили</source>
-        <translation type="unfinished" />
+        <translation>Profiles</translation>
     </message>
     <message>
         <source>Профиль - это именованный набор параметров, который контроллер применяет сразу целиком: по SMS команде с именем профиля, в заданное время по планировщику задач или при смене режима охраны входом Arm In. Профиль заменяет границы тревожной зоны выбранных входов (например, чтобы сдвинуть пределы температуры в контуре отопления) и переключает выходы. Параметры профилей 1 - 4 настраиваются в разделах "Профиль 1" - "Профиль 4".</source>
-        <translation type="unfinished" />
+        <translation>A profile is a named set of settings that the controller applies all at once: on an SMS command naming the profile, at a set time by the task scheduler, or when the Arm In input changes the arming mode. A profile replaces the alarm zone limits of the chosen inputs (for example, to shift the temperature limits of a heating circuit) and switches outputs. The settings of profiles 1 - 4 are made in the sections "Profile 1" - "Profile 4".</translation>
     </message>
 </context>
 <context>
@@ -1540,7 +1623,7 @@
     <name>ScenarioPanel</name>
     <message>
         <source>«ЦИКЛ» (двойной щелчок в колонке цикла) включает повторение сценария; в колонке счетчика задается число повторений: 0 - бесконечно, 1 - один раз (сценарий не циклический). «ВЫС» или «НИЗ» (двойной щелчок в колонке уровня) задает начальный уровень выхода, далее уровень меняется на каждом шаге. Длительность шага задается в единицах 100 мс (10 = 1 сек., 600 = 1 мин., 18000 = 30 мин.), не более 32767; пустая или нулевая длительность завершает сценарий.</source>
-        <translation type="unfinished" />
+        <translation>LOOP (double-click the loop column) makes the scenario repeat; the count column gives the number of repetitions: 0 repeats for ever, 1 plays it once (not cyclic). HIGH or LOW (double-click the level column) sets the starting level of the output, which then changes at every step. A step lasts its number times 100 ms (10 = 1 s, 600 = 1 min, 18000 = 30 min), at most 32767; an empty or zero step ends the scenario.</translation>
     </message>
 </context>
 <context>
@@ -1579,52 +1662,56 @@ Battery not connected</translation>
         <source> не найден.</source>
         <translation> not found.</translation>
     </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
 </context>
 <context>
     <name>SystemParametersPanel</name>
     <message>
         <source>Системные параметры имеют индивидуальные значения для каждого экземпляра устройства и устанавливаются при производстве. Если необходимо изменить любой из этих параметров, считайте предустановленные значения, после изменения запрограммируйте.</source>
-        <translation type="unfinished" />
+        <translation>The system parameters are set for each device at production. To change one, read the preset values first, change them, then program them.</translation>
     </message>
     <message>
         <source>Для того, что бы новые значения вступили в силу необходимо перезапустить устройство. Для этого отключите и включите питание устройства или нажмите кнопку [Перезапустить].</source>
-        <translation type="unfinished" />
+        <translation>The new values take effect after a restart: switch the device off and on, or press [Restart].</translation>
     </message>
     <message>
         <source>Эти значения не сохраняются в файле конфигурации и ни как не связанны с конфигурационными параметрами. Программирование доступно только из этого режима и ни как не влияет на конфигурацию прибора, так же как и конфигурирование не изменяет эти значения.</source>
-        <translation type="unfinished" />
+        <translation>These values are not kept in the configuration file and are not configuration settings. They can be programmed only here, and programming a configuration does not change them.</translation>
     </message>
     <message>
         <source>Разрешить редактирование</source>
-        <translation type="unfinished" />
+        <translation>Allow editing</translation>
     </message>
     <message>
         <source> Калибровочное значение хода часов </source>
-        <translation type="unfinished" />
+        <translation> Clock calibration </translation>
     </message>
     <message>
         <source>Каждые </source>
-        <translation type="unfinished" />
+        <translation>Every</translation>
     </message>
     <message>
         <source>секунд, </source>
-        <translation type="unfinished" />
+        <translation>seconds,</translation>
     </message>
     <message>
         <source> Тип резервной батареи </source>
-        <translation type="unfinished" />
+        <translation> Backup battery type </translation>
     </message>
     <message>
         <source> Прочие параметры </source>
-        <translation type="unfinished" />
+        <translation> Other settings </translation>
     </message>
     <message>
         <source>Разрешено входить в режим обновления микропрограммы GSM модуля</source>
-        <translation type="unfinished" />
+        <translation>Allow the GSM module's firmware update mode</translation>
     </message>
     <message>
         <source>Не проверять CRC при считывании ключей TouchMemory</source>
-        <translation type="unfinished" />
+        <translation>Do not check the CRC when reading TouchMemory keys</translation>
     </message>
     <message>
         <source>Считать</source>
@@ -1712,7 +1799,10 @@ Battery not connected</translation>
     </message>
     <message numerus="yes">
         <source>Значения контроллера: %n</source>
-        <translation><numerusform>The controller's value: %n</numerusform><numerusform>The controller's values: %n</numerusform></translation>
+        <translation>
+            <numerusform>The controller's value: %n</numerusform>
+            <numerusform>The controller's values: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1746,7 +1836,10 @@ Battery not connected</translation>
     </message>
     <message numerus="yes">
         <source>%1 и ещё %n</source>
-        <translation><numerusform>%1 and %n more</numerusform><numerusform>%1 and %n more</numerusform></translation>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
     </message>
     <message>
         <source>Отменить: %1</source>
@@ -1895,7 +1988,10 @@ Battery not connected</translation>
     <name>krx::PresetSectionsDialog</name>
     <message numerus="yes">
         <source>%1 (%n)</source>
-        <translation><numerusform>%1 (%n)</numerusform><numerusform>%1 (%n)</numerusform></translation>
+        <translation>
+            <numerusform>%1 (%n)</numerusform>
+            <numerusform>%1 (%n)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include "config/encoding.h"
 #include "config/input_section.h"
+#include "config/translatable.h"
 
 namespace krx {
 
@@ -35,19 +36,25 @@ std::size_t RestrArmModeByte(int input) {
 
 const std::array<std::string_view, 5>& ArmInModeItems() {
     static constexpr std::array<std::string_view, 5> kItems = {
-        "Смена режима ОХРАНА/НАБЛЮДЕНИЕ импульсом",
-        "Замыкание входа - ОХРАНА, размыкание - НАБЛЮДЕНИЕ",
-        "Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory",
-        "ОХРАНА/НАБЛЮД. - TM, ЗАЩИТА/НАБЛЮД. - импульс",
-        "ОХРАНА/НАБЛЮДЕНИЕ - TM, ОХРАНА - импульс"};
+        QT_TRANSLATE_NOOP("ConfigTexts", "Смена режима ОХРАНА/НАБЛЮДЕНИЕ импульсом"),
+        QT_TRANSLATE_NOOP("ConfigTexts", "Замыкание входа - ОХРАНА, размыкание - НАБЛЮДЕНИЕ"),
+        QT_TRANSLATE_NOOP("ConfigTexts", "Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory"),
+        QT_TRANSLATE_NOOP("ConfigTexts", "ОХРАНА/НАБЛЮД. - TM, ЗАЩИТА/НАБЛЮД. - импульс"),
+        QT_TRANSLATE_NOOP("ConfigTexts", "ОХРАНА/НАБЛЮДЕНИЕ - TM, ОХРАНА - импульс")};
     return kItems;
 }
 
 const std::array<std::string_view, kProfileChoiceCount>& ProfileChoiceItems() {
     static constexpr std::array<std::string_view, kProfileChoiceCount> kItems = {
-        "Не применять профиль", "Применить профиль 1", "Применить профиль 2",
-        "Применить профиль 3",  "Применить профиль 4", "Применить профиль 5",
-        "Применить профиль 6",  "Применить профиль 7", "Применить профиль 8"};
+        QT_TRANSLATE_NOOP("ConfigTexts", "Не применять профиль"),
+        QT_TRANSLATE_NOOP("ConfigTexts", "Применить профиль 1"),
+        QT_TRANSLATE_NOOP("ConfigTexts", "Применить профиль 2"),
+        QT_TRANSLATE_NOOP("ConfigTexts", "Применить профиль 3"),
+        QT_TRANSLATE_NOOP("ConfigTexts", "Применить профиль 4"),
+        QT_TRANSLATE_NOOP("ConfigTexts", "Применить профиль 5"),
+        QT_TRANSLATE_NOOP("ConfigTexts", "Применить профиль 6"),
+        QT_TRANSLATE_NOOP("ConfigTexts", "Применить профиль 7"),
+        QT_TRANSLATE_NOOP("ConfigTexts", "Применить профиль 8")};
     return kItems;
 }
 

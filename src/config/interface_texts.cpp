@@ -4,6 +4,7 @@
 #include "config/input_section.h"
 #include "config/output_reaction_texts.h"
 #include "config/output_section.h"
+#include "config/translatable.h"
 
 namespace krx {
 namespace {
@@ -120,9 +121,12 @@ InterfaceTexts MakeBuiltIn() {
     t.sectionTree.push_back({2, "Выход 1"});
     t.sectionTree.push_back({2, "Выход 2"});
     t.sectionTree.push_back({2, "Сценарии управления"});
-    t.sectionTree.push_back({1, "Профили"});
-    for (int i = 1; i <= 4; ++i) t.sectionTree.push_back({2, "Профиль " + std::to_string(i)});
-    t.sectionTree.push_back({1, "Системные параметры"});
+    // The nodes the language file has no line for; the window translates them.
+    t.sectionTree.push_back({1, QT_TRANSLATE_NOOP("ConfigTexts", "Профили")});
+    for (const char* profile : {QT_TRANSLATE_NOOP("ConfigTexts", "Профиль 1"), QT_TRANSLATE_NOOP("ConfigTexts", "Профиль 2"),
+                                QT_TRANSLATE_NOOP("ConfigTexts", "Профиль 3"), QT_TRANSLATE_NOOP("ConfigTexts", "Профиль 4")})
+        t.sectionTree.push_back({2, profile});
+    t.sectionTree.push_back({1, QT_TRANSLATE_NOOP("ConfigTexts", "Системные параметры")});
     t.reactionItems.assign(OutputReactionTexts().begin(), OutputReactionTexts().end());
     t.infoOutputCaptions = {"Р1", "Р2", "Вых.1", "Вых.2", "Вых.3", "Вых.4", "Вых.5"};
     t.timeZones.assign(TimeZoneItems().begin(), TimeZoneItems().end());

@@ -1,5 +1,6 @@
 #include "app/pages/input_panel.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalBlocker>
@@ -14,6 +15,13 @@
 
 namespace krx {
 namespace {
+
+// The unit button's caption is the diagram's state too ("В", "%", "K");
+// only the text shown is translated.
+QString ShownUnitCaption(const QString& caption) {
+    if (caption == kUnitCaptionPercent) return QCoreApplication::translate("StatusDisplay", "В");
+    return caption;
+}
 
 // The names hold 16 characters; the 17th byte of the field ends the text.
 constexpr int kNameLength = int(input_layout::kTextWidth) - 1;
@@ -59,7 +67,7 @@ InputPanel::InputPanel(QWidget* parent)
     for (QComboBox* list : passRele_) FillList(list, OutputReactionTexts());
 
     InputLevelDiagram* diagram = ui_->InputLevelDiagram;
-    ui_->ButtonVoltPerc->setText(diagram->unitCaption());
+    ui_->ButtonVoltPerc->setText(ShownUnitCaption(diagram->unitCaption()));
     connect(ui_->ComboBoxSensType, &QComboBox::currentIndexChanged, this,
             &InputPanel::sensorTypeChosen);
     connect(ui_->ComboBoxSensActLevel, &QComboBox::currentIndexChanged, this, [this] {
@@ -245,7 +253,7 @@ void InputPanel::unitButtonClicked() {
         d->setUnitCaption(ToggledUnitCaption(d->unitCaption()));
         // Shown at once: with no sensor type chosen the label routine
         // leaves the button alone.
-        ui_->ButtonVoltPerc->setText(d->unitCaption());
+        ui_->ButtonVoltPerc->setText(ShownUnitCaption(d->unitCaption()));
     }
     feedDiagram();
     d->refreshLabels();
@@ -254,7 +262,7 @@ void InputPanel::unitButtonClicked() {
 void InputPanel::applyUnitControls(bool unitButtonVisible, const QString& caption,
                                    bool analoguePanelVisible) {
     ui_->ButtonVoltPerc->setVisible(unitButtonVisible);
-    ui_->ButtonVoltPerc->setText(caption);
+    ui_->ButtonVoltPerc->setText(ShownUnitCaption(caption));
     ui_->PanelAnalogue->setVisible(analoguePanelVisible);
 }
 

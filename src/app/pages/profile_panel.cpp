@@ -1,6 +1,7 @@
 #include "app/pages/profile_panel.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,19 @@
 #include "ui_profile_panel.h"
 
 namespace krx {
+namespace {
+
+// A barrier as the configuration words it ("3.33 В"), its volt unit in the
+// chosen translation.
+QString ShownReading(const std::string& reading) {
+    const QString text = QString::fromStdString(reading);
+    const QString volts = QStringLiteral(" В");
+    if (!text.endsWith(volts)) return text;
+    return text.chopped(volts.size()) + QCoreApplication::translate("StatusDisplay", " В");
+}
+
+}  // namespace
+
 namespace {
 
 // The names hold 16 characters; the 17th byte of the field ends the text.
@@ -93,8 +107,8 @@ void ProfilePanel::showRowLabels(int r) {
     const ProfileBarrierLabels labels =
         ProfileRowLabels(r + 1, rowValues(r), *image_, DecimalSeparator(QLocale::system()));
     // A type with no reading leaves the labels as they were.
-    if (labels.hi) row.hiText->setText(QString::fromStdString(*labels.hi));
-    if (labels.lo) row.loText->setText(QString::fromStdString(*labels.lo));
+    if (labels.hi) row.hiText->setText(ShownReading(*labels.hi));
+    if (labels.lo) row.loText->setText(ShownReading(*labels.lo));
 }
 
 ProfileSettings ProfilePanel::settings() const {

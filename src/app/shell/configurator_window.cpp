@@ -24,6 +24,7 @@
 #include "app/shell/section_tree.h"
 #include "app/shell/status_panels.h"
 #include "app/shell/user_dialogs.h"
+#include "app/widgets/list_binding.h"
 #include "config/config_file.h"
 #include "config/default_image.h"
 
@@ -207,7 +208,7 @@ void ConfiguratorWindow::setTexts(const InterfaceTexts& texts) {
         if (!item) continue;
         item->setText(0, section == sections::kController
                              ? RootNodeText(texts_)
-                             : QString::fromStdString(SectionNodeTextOf(texts_, section)));
+                             : ShownConfigText(SectionNodeTextOf(texts_, section)));
     }
     applyTextsToPages();
     SectionPanel* page = pages_.at(currentSectionId());

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/widgets/list_binding.h"
+
 namespace krx {
 
 QString SectionTreeText(const InterfaceTexts& texts) {
@@ -35,7 +37,8 @@ void LoadSectionTree(QTreeWidget& tree, const QString& text) {
         level = std::min<qsizetype>(level, qsizetype(open.size()));
         QTreeWidgetItem* item = level == 0 ? new QTreeWidgetItem(&tree)
                                            : new QTreeWidgetItem(open[std::size_t(level - 1)]);
-        item->setText(0, nodeText);
+        // A node the language file left in Russian, in the chosen translation.
+        item->setText(0, ShownConfigText(nodeText.toUtf8().toStdString()));
         open.resize(std::size_t(level));
         open.push_back(item);
     }

@@ -3,21 +3,29 @@
 // drop-down lists. An index of -1 (or one past the items) shows no choice.
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <string_view>
 
 #include "device/text_bridge.h"
 
 namespace krx {
 
+// A text of the configuration's vocabulary as the window shows it: in the
+// chosen translation when it has the text, else as it is.
+inline QString ShownConfigText(std::string_view text) {
+    return QCoreApplication::translate("ConfigTexts", std::string(text).c_str());
+}
+
 // Empties the list and fills it with `texts` (UTF-8).
 template <class Texts>
 void FillList(QComboBox* list, const Texts& texts) {
     list->clear();
     for (const auto& text : texts) {
-        list->addItem(FromUtf8(std::string_view(text)));
+        list->addItem(ShownConfigText(std::string_view(text)));
     }
 }
 

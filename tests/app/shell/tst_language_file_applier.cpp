@@ -485,38 +485,12 @@ void TestLanguageFileApplier::englishFile_leavesOnlyTheNamedRussianTexts() {
     QTRY_VERIFY_WITH_TIMEOUT(!rig.label("iDeviceNameLabel")->text().isEmpty(),
                              krx::test::kEventWaitMs);
 
-    // Texts no line of the file covers; they keep their built-in Russian.
+    // The file and the translation leave no Russian but these.
     const std::set<QString> allowed = {
-        // Tree nodes the file leaves as they are, and their page headers.
-        "Профили", "Профиль 1", "Профиль 2", "Профиль 3", "Профиль 4", "Системные параметры",
-        // The controller page.
-        "Код привязки:", "Уровень сигнала:", "Имит.",
-        // General parameters: the balance templates, operators' names.
-        " Предустановленные шаблоны ", "Билайн", "МТС", "Мегафон", "Теле 2",
-        // A connection.
-        " Голосовое оповещение ",
-        // Profile choices: the scheduler's tasks and the Arm-In page's lists.
-        "Не применять профиль",
-        "Применить профиль 1", "Применить профиль 2", "Применить профиль 3", "Применить профиль 4",
-        // Power and indication.
-        "Напряжение основного питания", "Заряд аккумулятора", "Первая граница разряда",
-        "Вторая граница разряда", "Показывать активность входов на ArmOut в реж. ОХРАНА",
-        // The Arm-In modes.
-        "Замыкание входа - ОХРАНА, размыкание - НАБЛЮДЕНИЕ", "Смена режима ОХРАНА/НАБЛЮДЕНИЕ импульсом",
-        "Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory",
-        // An output's settings group.
-        " Параметры выхода ",
-        // The profile pages.
-        "Название профиля", " Границы зон тревоги входов ", " Воздействие на реле / выходы ",
-        // The volt unit ("В") and the profile sliders' upper and lower marks.
-        "В", "Н",
-        // The built-in language, named in its own language in the language menu.
-        "Русский (built in)",
+        // Data, not interface: the mobile operators' names on the general
+        // page's balance templates are proper names, the same in any language.
+        "Билайн", "МТС", "Мегафон", "Теле 2",
     };
-    // The profile pages' barriers in volts ("3.33 В") are worded by the
-    // configuration's own rules, which know no translation yet; the
-    // profiles' note is one text.
-    const QRegularExpression allowedPatterns(QStringLiteral("^(-?[0-9]+([.,][0-9]+)? В|Профиль - это .*)$"));
     std::set<QString> left;
     const auto look = [&](QWidget* root) {
         QList<QWidget*> widgets = root->findChildren<QWidget*>();
@@ -524,8 +498,7 @@ void TestLanguageFileApplier::englishFile_leavesOnlyTheNamedRussianTexts() {
         for (QWidget* widget : widgets) {
             if (!widget->isVisibleTo(&w)) continue;
             for (const QString& text : ShownTexts(widget)) {
-                if (text.contains(kCyrillic) && !allowed.count(text) &&
-                    !allowedPatterns.match(text).hasMatch()) {
+                if (text.contains(kCyrillic) && !allowed.count(text)) {
                     left.insert(widget->objectName() + ": " + text);
                 }
             }
