@@ -393,6 +393,178 @@
         <source>Системные параметры</source>
         <translation>System parameters</translation>
     </message>
+    <message>
+        <source>Отчёт о конфигурации</source>
+        <translation>Configuration report</translation>
+    </message>
+    <message>
+        <source>Составлен</source>
+        <translation>Made</translation>
+    </message>
+    <message>
+        <source>Идентификация контроллера</source>
+        <translation>Controller identification</translation>
+    </message>
+    <message>
+        <source>Устройство</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Модификация</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Версия аппаратуры</source>
+        <translation>Hardware version</translation>
+    </message>
+    <message>
+        <source>Версия ПО</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Версия загрузчика</source>
+        <translation>Boot loader version</translation>
+    </message>
+    <message>
+        <source>Дата производства</source>
+        <translation>Production date</translation>
+    </message>
+    <message>
+        <source>Уникальный номер</source>
+        <translation>Unique number</translation>
+    </message>
+    <message>
+        <source>Телефоны соединений</source>
+        <translation>Connection phones</translation>
+    </message>
+    <message>
+        <source>Соединение</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Телефон</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Голосовое оповещение</source>
+        <translation>Voice notification</translation>
+    </message>
+    <message>
+        <source>SMS оповещение</source>
+        <translation>SMS notification</translation>
+    </message>
+    <message>
+        <source>Планировщик задач</source>
+        <translation>Task scheduler</translation>
+    </message>
+    <message>
+        <source>Сценарии управления</source>
+        <translation>Control scenarios</translation>
+    </message>
+    <message>
+        <source>повторяется бесконечно</source>
+        <translation>repeats endlessly</translation>
+    </message>
+    <message>
+        <source>выполняется один раз</source>
+        <translation>runs once</translation>
+    </message>
+    <message>
+        <source>повторяется %1 раз</source>
+        <translation>repeats %1 times</translation>
+    </message>
+    <message>
+        <source>Под каждым шагом указана его длительность в секундах.</source>
+        <translation>Under each step is its duration in seconds.</translation>
+    </message>
+    <message>
+        <source>Источники воздействия на реле и выходы</source>
+        <translation>What acts on the relays and outputs</translation>
+    </message>
+    <message>
+        <source>ничто не воздействует</source>
+        <translation>nothing acts on it</translation>
+    </message>
+    <message>
+        <source>Параметры разделов</source>
+        <translation>Settings by section</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>нет выбора</source>
+        <translation>no choice</translation>
+    </message>
+    <message>
+        <source>Байты вне настроек</source>
+        <translation>Bytes outside the settings</translation>
+    </message>
+    <message>
+        <source>байт</source>
+        <translation>byte</translation>
+    </message>
+    <message>
+        <source>В контроллере</source>
+        <translation>In the controller</translation>
+    </message>
+    <message>
+        <source>В копии</source>
+        <translation>In the copy</translation>
+    </message>
+    <message>
+        <source>Конфигурации совпадают.</source>
+        <translation>The configurations are the same.</translation>
+    </message>
+    <message>
+        <source>не отмечен</source>
+        <translation>not ticked</translation>
+    </message>
+    <message>
+        <source>отмечен</source>
+        <translation>ticked</translation>
+    </message>
+    <message>
+        <source>третье состояние</source>
+        <translation>third state</translation>
+    </message>
+    <message>
+        <source>не менять</source>
+        <translation>no change</translation>
+    </message>
+    <message>
+        <source>ОХРАНА</source>
+        <translation>ARMED</translation>
+    </message>
+    <message>
+        <source>НАБЛЮДЕНИЕ</source>
+        <translation>DISARMED</translation>
+    </message>
+    <message>
+        <source>Противоположный</source>
+        <translation>The opposite</translation>
+    </message>
+    <message>
+        <source>Голосовое</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Голосовое SB</source>
+        <translation>Voice SB</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionPanel</name>

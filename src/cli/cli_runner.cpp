@@ -27,6 +27,7 @@
 #include "device/port_diagnosis.h"
 #include "device/records.h"
 #include "device/text_bridge.h"
+#include "device/translation.h"
 #include "monitor/status_display_rules.h"
 #include "report/config_report.h"
 
@@ -413,6 +414,9 @@ Result RunReport(const Request& request, const Environment& environment) {
     ReportSetup setup;
     setup.source = request.file;
     setup.made = environment.now();
+    // The headings in the language of this run (--lang, or the one lng.txt chose).
+    const InterfaceTexts texts = WithTranslatedWords(BuiltInInterfaceTexts());
+    setup.texts = &texts;
     if (!request.port.isEmpty()) {
         ControllerSession::Setup sessionSetup;
         sessionSetup.messages = environment.messages;

@@ -3,6 +3,7 @@
 #include "config/encoding.h"
 #include "config/output_name_items.h"
 #include "config/output_reaction_texts.h"
+#include "config/translatable.h"
 
 namespace krx {
 
@@ -50,8 +51,9 @@ const std::vector<std::string>& OnLineTimeItems() {
 }
 
 const std::array<std::string_view, 3>& ConnectionTypeItems() {
-    static constexpr std::array<std::string_view, 3> kItems = {"Голосовое", "SentryBeacon",
-                                                               "Голосовое SB"};
+    static constexpr std::array<std::string_view, 3> kItems = {QT_TRANSLATE_NOOP("ConfigTexts", "Голосовое"),
+                                                               "SentryBeacon",
+                                                               QT_TRANSLATE_NOOP("ConfigTexts", "Голосовое SB")};
     return kItems;
 }
 
@@ -222,7 +224,9 @@ void LoadConnection(int connection, ConnectionSettings& v, const ConfigImage& im
 namespace krx {
 
 const std::array<std::string_view, 3>& InputBoxStateItems() {
-    static constexpr std::array<std::string_view, 3> kItems = {"не отмечен", "отмечен", "третье состояние"};
+    static constexpr std::array<std::string_view, 3> kItems = {QT_TRANSLATE_NOOP("ConfigTexts", "не отмечен"),
+                                                               QT_TRANSLATE_NOOP("ConfigTexts", "отмечен"),
+                                                               QT_TRANSLATE_NOOP("ConfigTexts", "третье состояние")};
     return kItems;
 }
 

@@ -7,6 +7,7 @@
 #include "config/barrier_rules.h"
 #include "config/encoding.h"
 #include "config/number_format.h"
+#include "config/translatable.h"
 
 namespace krx {
 
@@ -124,8 +125,9 @@ const std::array<std::string_view, 4>& AlarmTryItems() {
 }
 
 const std::array<std::string_view, 4>& ArmDisModeItems() {
-    static constexpr std::array<std::string_view, 4> kItems = {"не менять", "ОХРАНА",
-                                                               "НАБЛЮДЕНИЕ", "Противоположный"};
+    static constexpr std::array<std::string_view, 4> kItems = {
+        QT_TRANSLATE_NOOP("ConfigTexts", "не менять"), QT_TRANSLATE_NOOP("ConfigTexts", "ОХРАНА"),
+        QT_TRANSLATE_NOOP("ConfigTexts", "НАБЛЮДЕНИЕ"), QT_TRANSLATE_NOOP("ConfigTexts", "Противоположный")};
     return kItems;
 }
 

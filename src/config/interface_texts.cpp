@@ -84,29 +84,40 @@ InterfaceTexts MakeBuiltIn() {
                     "Не верно установлены часы", "Не верно установлены минуты"};
     t.imeiClipboardPrefix = "IMEI: ";
     t.boardTemperatureCaption = "Текущее значение";
-    t.report = {"Отчёт о конфигурации",
-                "Составлен",
-                "Идентификация контроллера",
-                {"Устройство", "Модификация", "Версия аппаратуры", "Версия ПО", "Версия загрузчика",
-                 "Дата производства", "IMEI", "Уникальный номер"},
-                "Телефоны соединений",
-                "Соединение",
-                "Телефон",
-                "Голосовое оповещение",
-                "SMS оповещение",
-                "Планировщик задач",
-                "Сценарии управления",
-                "повторяется бесконечно",
-                "выполняется один раз",
-                "повторяется %1 раз",
-                "Под каждым шагом указана его длительность в секундах.",
-                "Источники воздействия на реле и выходы",
-                "ничто не воздействует",
-                "Параметры разделов",
-                "Параметр",
-                "Значение"};
-    t.valueWords = {"да", "нет", "нет выбора", "Байты вне настроек", "байт", "В контроллере", "В копии",
-                    "Конфигурации совпадают."};
+    // The report's headings and the words values are told in: no line of the
+    // language file has them; the window and krxctl translate them.
+    t.report = {QT_TRANSLATE_NOOP("ConfigTexts", "Отчёт о конфигурации"),
+                QT_TRANSLATE_NOOP("ConfigTexts", "Составлен"),
+                QT_TRANSLATE_NOOP("ConfigTexts", "Идентификация контроллера"),
+                {QT_TRANSLATE_NOOP("ConfigTexts", "Устройство"), QT_TRANSLATE_NOOP("ConfigTexts", "Модификация"),
+                 QT_TRANSLATE_NOOP("ConfigTexts", "Версия аппаратуры"), QT_TRANSLATE_NOOP("ConfigTexts", "Версия ПО"),
+                 QT_TRANSLATE_NOOP("ConfigTexts", "Версия загрузчика"),
+                 QT_TRANSLATE_NOOP("ConfigTexts", "Дата производства"), "IMEI",
+                 QT_TRANSLATE_NOOP("ConfigTexts", "Уникальный номер")},
+                QT_TRANSLATE_NOOP("ConfigTexts", "Телефоны соединений"),
+                QT_TRANSLATE_NOOP("ConfigTexts", "Соединение"),
+                QT_TRANSLATE_NOOP("ConfigTexts", "Телефон"),
+                QT_TRANSLATE_NOOP("ConfigTexts", "Голосовое оповещение"),
+                QT_TRANSLATE_NOOP("ConfigTexts", "SMS оповещение"),
+                QT_TRANSLATE_NOOP("ConfigTexts", "Планировщик задач"),
+                QT_TRANSLATE_NOOP("ConfigTexts", "Сценарии управления"),
+                QT_TRANSLATE_NOOP("ConfigTexts", "повторяется бесконечно"),
+                QT_TRANSLATE_NOOP("ConfigTexts", "выполняется один раз"),
+                QT_TRANSLATE_NOOP("ConfigTexts", "повторяется %1 раз"),
+                QT_TRANSLATE_NOOP("ConfigTexts", "Под каждым шагом указана его длительность в секундах."),
+                QT_TRANSLATE_NOOP("ConfigTexts", "Источники воздействия на реле и выходы"),
+                QT_TRANSLATE_NOOP("ConfigTexts", "ничто не воздействует"),
+                QT_TRANSLATE_NOOP("ConfigTexts", "Параметры разделов"),
+                QT_TRANSLATE_NOOP("ConfigTexts", "Параметр"),
+                QT_TRANSLATE_NOOP("ConfigTexts", "Значение")};
+    t.valueWords = {QT_TRANSLATE_NOOP("ConfigTexts", "да"),
+                    QT_TRANSLATE_NOOP("ConfigTexts", "нет"),
+                    QT_TRANSLATE_NOOP("ConfigTexts", "нет выбора"),
+                    QT_TRANSLATE_NOOP("ConfigTexts", "Байты вне настроек"),
+                    QT_TRANSLATE_NOOP("ConfigTexts", "байт"),
+                    QT_TRANSLATE_NOOP("ConfigTexts", "В контроллере"),
+                    QT_TRANSLATE_NOOP("ConfigTexts", "В копии"),
+                    QT_TRANSLATE_NOOP("ConfigTexts", "Конфигурации совпадают.")};
 
     t.sectionTree = {{0, "GSM контроллер"}, {1, "Общие параметры соединений"}};
     for (int i = 1; i <= 8; ++i) t.sectionTree.push_back({2, "Соединение " + std::to_string(i)});

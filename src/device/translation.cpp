@@ -15,7 +15,25 @@ QByteArray Contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void Translate(std::string& word) {
+    word = QCoreApplication::translate("ConfigTexts", word.c_str()).toStdString();
+}
+
 }  // namespace
+
+InterfaceTexts WithTranslatedWords(InterfaceTexts texts) {
+    ReportWords& r = texts.report;
+    for (std::string* word : {&r.title, &r.made, &r.identification, &r.phones, &r.connection, &r.phone, &r.voice,
+                              &r.sms, &r.scheduler, &r.scenarios, &r.endless, &r.once, &r.times, &r.stepSeconds,
+                              &r.outputSources, &r.noSources, &r.settings, &r.setting, &r.value})
+        Translate(*word);
+    for (std::string& label : r.identificationLabels) Translate(label);
+    SettingValueWords& v = texts.valueWords;
+    for (std::string* word : {&v.yes, &v.no, &v.noChoice, &v.noSetting, &v.byte, &v.controllerColumn, &v.copyColumn,
+                              &v.noDifferences})
+        Translate(*word);
+    return texts;
+}
 
 std::unique_ptr<QTranslator> InstallTranslation(const QString& language) {
     if (language.isEmpty() || !QCoreApplication::instance()) return nullptr;

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "config/interface_texts.h"
+
 class QTranslator;
 
 namespace krx {
@@ -19,5 +21,10 @@ std::unique_ptr<QTranslator> InstallTranslation(const QString& language);
 // The language of the shipped language file `languageFile` holds the same
 // bytes as ("en" for lng-en.txt); empty for none, or for a file of one's own.
 QString LanguageOfFile(const QString& languageFile);
+
+// `texts` with the words no line of the language file has (the report's
+// headings, the words values are told in) in the installed translation; a
+// word already translated, or without a translation, stays as it is.
+InterfaceTexts WithTranslatedWords(InterfaceTexts texts);
 
 }  // namespace krx

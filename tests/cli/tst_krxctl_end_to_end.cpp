@@ -58,7 +58,9 @@ private slots:
     void cablePulled_midTransfer_failsInTime();
 
 private:
-    Run krxctl(const QStringList& args, const QString& directory = {}) const;
+    // `variables` are set in krxctl's environment besides the test's own.
+    Run krxctl(const QStringList& args, const QString& directory = {},
+               const QProcessEnvironment& variables = {}) const;
 
     QTemporaryDir dir_;
     QProcess simulator_;
@@ -78,13 +80,15 @@ void TestKrxctlEndToEnd::cleanupTestCase() {
     test::StopSimulatorProcess(simulator_);
 }
 
-Run TestKrxctlEndToEnd::krxctl(const QStringList& args, const QString& directory) const {
+Run TestKrxctlEndToEnd::krxctl(const QStringList& args, const QString& directory,
+                               const QProcessEnvironment& variables) const {
     QProcess p;
     p.setProgram(BuiltProgram("KRXCTL_PROGRAM", "../src/cli/krxctl"));
     p.setArguments(args);
     p.setWorkingDirectory(directory.isEmpty() ? dir_.path() : directory);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("KRX_PASSWORD");
+    environment.insert(variables);
     p.setProcessEnvironment(environment);
     p.start();
     Run r;
@@ -204,22 +208,9 @@ void TestKrxctlEndToEnd::workdir_keepsTheHistoryAndTheLanguageFile() {
     const QString folder = data.filePath("krx-configurator");
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(QFile::copy(QStringLiteral(KRX_PROJECT_DIR "/lang/lng-en.txt"), folder + "/lng.txt"));
-    const auto run = [&](const QStringList& args) {
-        QProcess p;
-        p.setProgram(BuiltProgram("KRXCTL_PROGRAM", "../src/cli/krxctl"));
-        p.setArguments(args);
-        p.setWorkingDirectory(elsewhere.path());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_DATA_HOME", data.path());
-        p.setProcessEnvironment(environment);
-        p.start();
-        Run r;
-        if (!p.waitForFinished(krx::test::kEventWaitMs)) return r;
-        r.exitCode = p.exitCode();
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
-    };
+    QProcessEnvironment dataHome;
+    dataHome.insert("XDG_DATA_HOME", data.path());
+    const auto run = [&](const QStringList& args) { return krxctl(args, elsewhere.path(), dataHome); };
     const QString read = elsewhere.filePath("read.cnt");
     // Without the option the current directory rules: no language file there.
     Run r = run({"read", "-p", port_, "-o", read});

@@ -128,8 +128,11 @@ void ConnectionPanel::applyTexts(const InterfaceTexts& texts) {
 }
 
 void ConnectionPanel::showIncomingCallToolTip() {
-    ui_->ComboBoxIncomungCallAction->setToolTip(
-        FromUtf8(IncomungCallActionToolTip(ui_->ComboBoxIncomungCallAction->currentIndex())));
+    // The chosen item's text in full, as the list shows it (in the language
+    // file's words when one was applied).
+    QComboBox* list = ui_->ComboBoxIncomungCallAction;
+    list->setToolTip(IncomungCallActionToolTip(list->currentIndex()).empty() ? QString()
+                                                                              : list->itemText(list->currentIndex()));
 }
 
 MessageSources ConnectionPanel::sourcesOf(const SourceBoxes& b) {

@@ -1,5 +1,6 @@
 #include "app/shell/change_marks_view.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QStatusBar>
 #include <QLocale>
@@ -8,6 +9,7 @@
 #include "app/pages/section_panel.h"
 #include "app/shell/change_marks.h"
 #include "app/shell/configurator_window.h"
+#include "app/widgets/list_binding.h"
 #include "app/shell/section_tree.h"
 #include "app/widgets/mark_overlay.h"
 #include "config/body_description.h"
@@ -88,15 +90,22 @@ void ChangeMarksView::explain(SectionId section, const std::string& setting,
     // edit of the grid, whose own rules act on every change.
     if (place.isCell()) return;
     const SettingValueWords& words = window_.texts().valueWords;
+    // A list's item is told as the list shows it, in the language chosen.
+    const auto told = [&words, control = place.control](const SettingValue& value) {
+        const auto* list = qobject_cast<const QComboBox*>(control);
+        if (list && value.kind == SettingKind::Choice && value.number >= 0 && value.number < list->count())
+            return list->itemText(value.number);
+        if (value.kind == SettingKind::Choice) return ShownConfigText(ValueInWords(value, words));
+        return QString::fromStdString(ValueInWords(value, words));
+    };
     QString block = QString::fromStdString(setting);
     if (const auto value = marks_.defaultValue(section, setting)) {
-        block += QLatin1Char('\n') +
-                 tr("По умолчанию: %1").arg(QString::fromStdString(ValueInWords(*value, words)));
+        block += QLatin1Char('\n') + tr("По умолчанию: %1").arg(told(*value));
     }
     if (const auto value = marks_.controllerValue(section, setting)) {
         block += QLatin1Char('\n') +
                  tr("В контроллере: %1 (%2)")
-                     .arg(QString::fromStdString(ValueInWords(*value, words)),
+                     .arg(told(*value),
                           QLocale().toString(marks_.controllerKnownAt(), QLocale::ShortFormat));
     }
     // The page's own hint stays in front: what this view appended last time

@@ -201,7 +201,7 @@ SectionId ConfiguratorWindow::currentSectionId() const {
 }
 
 void ConfiguratorWindow::setTexts(const InterfaceTexts& texts) {
-    texts_ = texts;
+    texts_ = WithTranslatedWords(texts);
     for (int index = 0; index < SectionId::kCount; ++index) {
         const SectionId section = SectionId::FromIndex(index);
         QTreeWidgetItem* item = SectionItem(*tree_, section);

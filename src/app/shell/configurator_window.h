@@ -15,6 +15,7 @@
 #include "app/shell/window_actions.h"
 #include "config/config_image.h"
 #include "config/interface_texts.h"
+#include "device/translation.h"
 #include "device/device_gate.h"
 
 class QDockWidget;
@@ -152,7 +153,7 @@ private:
     template <typename Result>
     void whenIdle(Result (FileCommands::*command)());
 
-    InterfaceTexts texts_ = BuiltInInterfaceTexts();
+    InterfaceTexts texts_ = WithTranslatedWords(BuiltInInterfaceTexts());
     ConfigImage image_;
     std::unique_ptr<UserDialogs> dialogs_;
     std::unique_ptr<PortAccess> port_;

@@ -528,6 +528,18 @@ void TestLanguageFileApplier::englishFile_leavesOnlyTheNamedRussianTexts() {
         }
     }
     QVERIFY(!w.windowTitle().contains(kCyrillic));
+    // A setting's tool-tip tells its default in the same words: a list's item
+    // as the list shows it, a box's "yes" or "no".
+    const auto tipOf = [&w](SectionId section, const char* control) {
+        w.selectSection(section);
+        return w.page(section)->findChild<QWidget*>(QLatin1String(control))->toolTip();
+    };
+    const QString type = tipOf(SectionId::Connection(1), "ComboBoxConnectionType");
+    QVERIFY2(type.contains(QStringLiteral("Default: Voice")), qPrintable(type));
+    const QString call = tipOf(SectionId::Connection(1), "ComboBoxIncomungCallAction");
+    QVERIFY2(!call.contains(kCyrillic), qPrintable(call));
+    const QString ack = tipOf(sections::kGeneral, "CheckBoxACK");
+    QVERIFY2(ack.contains(QStringLiteral("Default: yes")), qPrintable(ack));
 
     QStringList report(left.begin(), left.end());
     QVERIFY2(report.isEmpty(), qPrintable("\n" + report.join('\n')));
