@@ -58,8 +58,8 @@ std::vector<PortListing> ListPorts() {
     return ports;
 }
 
-PortListing ListingFor(const QString& name) {
-    for (const PortListing& p : ListPorts())
+PortListing ListingFor(const QString& name, const std::vector<PortListing>& listed) {
+    for (const PortListing& p : listed)
         if (p.name == name || p.device == name) return p;
     PortListing p;
     p.name = name;

@@ -30,9 +30,10 @@ struct PortListing {
 // Every port the system lists, with what it says of each.
 std::vector<PortListing> ListPorts();
 
-// What the system lists of the port `name`; for a port it does not list (a
-// pseudo-terminal, a typed name) only the device file and the permission.
-PortListing ListingFor(const QString& name);
+// What `listed` (as ListPorts gave it) says of the port `name`; for a port
+// it does not hold (a pseudo-terminal, a typed name) only the device file
+// and the permission.
+PortListing ListingFor(const QString& name, const std::vector<PortListing>& listed);
 
 // "0403:6001", or empty when the port is not a USB device.
 QString UsbId(const PortListing& port);

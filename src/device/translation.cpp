@@ -44,11 +44,15 @@ std::unique_ptr<QTranslator> InstallTranslation(const QString& language) {
     return translator;
 }
 
+QString LanguageCodeOf(const QString& shippedFile) {
+    return QFileInfo(shippedFile).completeBaseName().section(QLatin1Char('-'), 1);
+}
+
 QString LanguageOfFile(const QString& languageFile) {
     if (!QFileInfo::exists(languageFile)) return {};
     const QByteArray held = Contents(languageFile);
     for (const QString& shipped : ShippedFiles(QStringLiteral("lng-*.txt"))) {
-        if (Contents(shipped) == held) return QFileInfo(shipped).completeBaseName().section(QLatin1Char('-'), 1);
+        if (Contents(shipped) == held) return LanguageCodeOf(shipped);
     }
     return {};
 }

@@ -18,6 +18,9 @@ namespace krx {
 // Russian.
 std::unique_ptr<QTranslator> InstallTranslation(const QString& language);
 
+// The language a shipped language file is for: "en" for ".../lng-en.txt".
+QString LanguageCodeOf(const QString& shippedFile);
+
 // The language of the shipped language file `languageFile` holds the same
 // bytes as ("en" for lng-en.txt); empty for none, or for a file of one's own.
 QString LanguageOfFile(const QString& languageFile);

@@ -165,6 +165,9 @@ void TestPortDiagnosis::listing_saysWhatThePortIsAndWhetherItOpens() {
     QCOMPARE(UsbId(usb), QStringLiteral("0403:6001"));
     QCOMPARE(PortListingLine(usb),
              QStringLiteral("ttyUSB0 — FT232R USB UART — FTDI — USB 0403:6001 — серийный № A50285BI — доступен"));
+    // A listed port is described from the list the system gave.
+    QCOMPARE(ListingFor(QStringLiteral("ttyUSB0"), {usb}).description, usb.description);
+
     PortListing plain;
     plain.name = QStringLiteral("ttyS0");
     QCOMPARE(UsbId(plain), QString());
@@ -172,7 +175,7 @@ void TestPortDiagnosis::listing_saysWhatThePortIsAndWhetherItOpens() {
 
     // A terminal the system does not list is still described.
     Terminal terminal;
-    const PortListing pty = ListingFor(terminal.portName());
+    const PortListing pty = ListingFor(terminal.portName(), ListPorts());
     QCOMPARE(pty.device, terminal.device());
     QVERIFY(pty.userCanOpen);  // the test's own terminal
 }

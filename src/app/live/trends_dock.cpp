@@ -118,8 +118,7 @@ TrendsDock::TrendsDock(ConfiguratorWindow& window, TrendRecorder& recorder)
         // A chart shown again was not drawn while hidden.
         connect(plot.shown, &QCheckBox::toggled, this, [this, &plot](bool shown) {
             if (!shown) return;
-            read(plot, TrendStore::DetailFor(std::max<qint64>(toMs_ - std::max(fromMs_, recorder_.store().firstMs()), 1),
-                                             kMostPoints));
+            read(plot, detailShown());
         });
         choices->addWidget(plot.shown, column / 5, column % 5);
         ++column;
@@ -233,15 +232,19 @@ void TrendsDock::zoomTo(qint64 from, qint64 to, Reach reach) {
     if (to <= from) to = from + 1000;
     fromMs_ = from;
     toMs_ = to;
-    // The detail the kept stretch of the window allows, not the window's.
-    const qint64 kept = to - std::max(from, recorder_.store().firstMs());
-    const TrendStore::Detail detail = TrendStore::DetailFor(std::max<qint64>(kept, 1), kMostPoints);
+    const TrendStore::Detail detail = detailShown();
     // Every shown chart's points are read, so the cursor and the CSV export
     // are always of the time shown; only the drawing waits for sight.
     for (Plot& plot : plots_)
         if (plot.shown->isChecked()) read(plot, detail);
     eventsStale_ = true;
     drawStale(reach);
+}
+
+TrendStore::Detail TrendsDock::detailShown() const {
+    // The detail the kept stretch of the window allows, not the window's.
+    const qint64 kept = toMs_ - std::max(fromMs_, recorder_.store().firstMs());
+    return TrendStore::DetailFor(std::max<qint64>(kept, 1), kMostPoints);
 }
 
 bool TrendsDock::inSight(const QWidget* view) const {

@@ -84,6 +84,8 @@ private:
     // Reads the plot's points for the shown time; the chart follows in draw().
     void read(Plot& plot, TrendStore::Detail detail);
     void draw(Plot& plot);
+    // The store's detail for the time shown (fromMs_ to toMs_).
+    TrendStore::Detail detailShown() const;
     bool inSight(const QWidget* view) const;
     // Draws the charts whose points are newer than their drawing.
     void drawStale(Reach reach);

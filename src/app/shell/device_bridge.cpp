@@ -26,11 +26,19 @@ public:
     }
     bool isOpen() const override { return link_.isOpen(); }
     void close() override { link_.close(); }
-    QStringList availablePorts() const override { return AvailablePortNames(); }
-    QString portDetails(const QString& name) const override { return PortListingLine(ListingFor(name)); }
+    // The system is asked once for the list; the details of its ports, and of
+    // names typed into the dialog, are read from that answer.
+    QStringList availablePorts() const override {
+        listed_ = ListPorts();
+        QStringList names;
+        for (const PortListing& p : listed_) names << p.name;
+        return names;
+    }
+    QString portDetails(const QString& name) const override { return PortListingLine(ListingFor(name, listed_)); }
 
 private:
     QtSerialLink link_;
+    mutable std::vector<PortListing> listed_;
 };
 
 }  // namespace

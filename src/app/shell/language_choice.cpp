@@ -12,22 +12,17 @@
 #include "app/shell/configurator_window.h"
 #include "app/shell/user_dialogs.h"
 #include "config/language_file.h"
+#include "device/translation.h"
 
 namespace krx {
 namespace {
 
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// "lng-en.txt" → "English", in its own language.
-QString LanguageName(const QString& file) {
-    const QString code = QFileInfo(file).completeBaseName().section(QLatin1Char('-'), 1);
+// "en" → "English": a language named in its own words.
+QString LanguageName(const QString& code) {
     const QLocale locale(code);
     if (locale.language() == QLocale::C) return code;
-    QString name = locale.nativeLanguageName();
-    if (locale.language() == QLocale::English) name = QStringLiteral("English");
+    if (locale.language() == QLocale::English) return QStringLiteral("English");
+    const QString name = locale.nativeLanguageName();
     return name.isEmpty() ? code : name.left(1).toUpper() + name.mid(1);
 }
 
@@ -50,7 +45,7 @@ LanguageChoice::LanguageChoice(ConfiguratorWindow& window, QMenu& setupMenu, con
     };
     add(tr("Русский (встроенный)"), {}, QStringLiteral("LanguageRussian"));
     for (const QString& file : shippedFiles)
-        add(LanguageName(file), file, QStringLiteral("Language_") + QFileInfo(file).completeBaseName());
+        add(LanguageName(LanguageCodeOf(file)), file, QStringLiteral("Language_") + QFileInfo(file).completeBaseName());
     showCurrent();
 }
 
@@ -60,17 +55,13 @@ QString LanguageChoice::languageFilePath() const {
 
 void LanguageChoice::showCurrent() {
     const QString path = languageFilePath();
-    const QByteArray current = QFileInfo::exists(path) ? Contents(path) : QByteArray();
-    for (const Language& l : languages_) {
-        const bool held = l.file.isEmpty() ? !QFileInfo::exists(path) : !current.isEmpty() && Contents(l.file) == current;
-        l.action->setChecked(held);
-    }
-    // A file of one's own: no language of the list is ticked.
-    if (!group_->checkedAction()) {
-        group_->setExclusive(false);
-        for (const Language& l : languages_) l.action->setChecked(false);
-        group_->setExclusive(true);
-    }
+    const bool present = QFileInfo::exists(path);
+    const QString held = LanguageOfFile(path);
+    // A file of one's own ticks no language of the list.
+    group_->setExclusive(false);
+    for (const Language& l : languages_)
+        l.action->setChecked(l.file.isEmpty() ? !present : !held.isEmpty() && LanguageCodeOf(l.file) == held);
+    group_->setExclusive(true);
 }
 
 void LanguageChoice::choose(QAction* action) {
@@ -79,10 +70,7 @@ void LanguageChoice::choose(QAction* action) {
     if (chosen == languages_.end()) return;
     const QString title = tr("Язык");
     const QString path = languageFilePath();
-    const bool own = QFileInfo::exists(path) &&
-                     std::none_of(languages_.begin(), languages_.end(), [&](const Language& l) {
-                         return !l.file.isEmpty() && Contents(l.file) == Contents(path);
-                     });
+    const bool own = QFileInfo::exists(path) && LanguageOfFile(path).isEmpty();
     if (own && !window_.dialogs().askYesNo(&window_, title,
                                             tr("В рабочей папке свой файл языка %1. Заменить его?").arg(QDir::toNativeSeparators(path)))) {
         showCurrent();
@@ -93,8 +81,10 @@ void LanguageChoice::choose(QAction* action) {
         done = !QFileInfo::exists(path) || QFile::remove(path);
     } else {
         // Whole or not at all: a half-written file would be ignored at start.
+        QFile in(chosen->file);
         QSaveFile out(path);
-        done = out.open(QIODevice::WriteOnly) && out.write(Contents(chosen->file)) > 0 && out.commit();
+        done = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) && out.write(in.readAll()) > 0 &&
+               out.commit();
     }
     showCurrent();
     if (!done) {
