@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>Взять значения контроллера</source>
-        <translation>Take the controller's values</translation>
+        <translation>Take the controller&apos;s values</translation>
     </message>
     <message>
         <source>Закрыть</source>
@@ -702,11 +702,11 @@
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> SMS </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Язык интерфейса</source>
@@ -773,7 +773,7 @@
     </message>
     <message>
         <source> GSM </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Уровень сигнала:</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source> GPS </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Дата и время:</source>
@@ -789,7 +789,7 @@
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Широта:</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>In1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Имит.</source>
@@ -857,63 +857,63 @@
     </message>
     <message>
         <source>In2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In3</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In4</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In5</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In6</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In7</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In8</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In9</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In10</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In11</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In12</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In13</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In14</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In15</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In16</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Выходы </source>
@@ -1333,20 +1333,20 @@
         <translation>no permission</translation>
     </message>
     <message>
-        <source>Нет прав доступа к %1: он доступен группе %2. Добавьте себя в эту группу командой "sudo usermod -aG %2 $USER" и войдите в систему заново.</source>
-        <translation>No permission to open %1: it belongs to the group %2. Join that group with "sudo usermod -aG %2 $USER" and log in again.</translation>
+        <source>Нет прав доступа к %1: он доступен группе %2. Добавьте себя в эту группу командой &quot;sudo usermod -aG %2 $USER&quot; и войдите в систему заново.</source>
+        <translation>No permission to open %1: it belongs to the group %2. Join that group with &quot;sudo usermod -aG %2 $USER&quot; and log in again.</translation>
     </message>
     <message>
         <source>Порт %1 занят другой программой. Закройте её и попробуйте снова.</source>
         <translation>The port %1 is in use by another program. Close it and try again.</translation>
     </message>
     <message>
-        <source> ModemManager принимает адаптер за модем: остановите его командой "sudo systemctl stop ModemManager" (навсегда: "sudo systemctl disable ModemManager").</source>
-        <translation> ModemManager takes the adapter for a modem: stop it with "sudo systemctl stop ModemManager" (for good: "sudo systemctl disable ModemManager").</translation>
+        <source> ModemManager принимает адаптер за модем: остановите его командой &quot;sudo systemctl stop ModemManager&quot; (навсегда: &quot;sudo systemctl disable ModemManager&quot;).</source>
+        <translation> ModemManager takes the adapter for a modem: stop it with &quot;sudo systemctl stop ModemManager&quot; (for good: &quot;sudo systemctl disable ModemManager&quot;).</translation>
     </message>
     <message>
-        <source> brltty принимает адаптер за дисплей Брайля: удалите его командой "sudo apt remove brltty" или остановите "sudo systemctl stop brltty".</source>
-        <translation> brltty takes the adapter for a braille display: remove it with "sudo apt remove brltty" or stop it with "sudo systemctl stop brltty".</translation>
+        <source> brltty принимает адаптер за дисплей Брайля: удалите его командой &quot;sudo apt remove brltty&quot; или остановите &quot;sudo systemctl stop brltty&quot;.</source>
+        <translation> brltty takes the adapter for a braille display: remove it with &quot;sudo apt remove brltty&quot; or stop it with &quot;sudo systemctl stop brltty&quot;.</translation>
     </message>
     <message>
         <source> Закройте её и попробуйте снова.</source>
@@ -1448,7 +1448,7 @@
     </message>
     <message>
         <source>Показывать активность входов на ArmOut в реж. ОХРАНА</source>
-        <translation>Show the inputs' activity on ArmOut in ARMED mode</translation>
+        <translation>Show the inputs&apos; activity on ArmOut in ARMED mode</translation>
     </message>
     <message>
         <source> Температура системной платы </source>
@@ -1514,11 +1514,11 @@
     </message>
     <message>
         <source> Границы зон тревоги входов </source>
-        <translation> Inputs' alarm zone limits </translation>
+        <translation> Inputs&apos; alarm zone limits </translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>В</source>
@@ -1530,15 +1530,15 @@
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Воздействие на реле / выходы </source>
@@ -1580,8 +1580,8 @@
         <translation>Profiles</translation>
     </message>
     <message>
-        <source>Профиль - это именованный набор параметров, который контроллер применяет сразу целиком: по SMS команде с именем профиля, в заданное время по планировщику задач или при смене режима охраны входом Arm In. Профиль заменяет границы тревожной зоны выбранных входов (например, чтобы сдвинуть пределы температуры в контуре отопления) и переключает выходы. Параметры профилей 1 - 4 настраиваются в разделах "Профиль 1" - "Профиль 4".</source>
-        <translation>A profile is a named set of settings that the controller applies all at once: on an SMS command naming the profile, at a set time by the task scheduler, or when the Arm In input changes the arming mode. A profile replaces the alarm zone limits of the chosen inputs (for example, to shift the temperature limits of a heating circuit) and switches outputs. The settings of profiles 1 - 4 are made in the sections "Profile 1" - "Profile 4".</translation>
+        <source>Профиль - это именованный набор параметров, который контроллер применяет сразу целиком: по SMS команде с именем профиля, в заданное время по планировщику задач или при смене режима охраны входом Arm In. Профиль заменяет границы тревожной зоны выбранных входов (например, чтобы сдвинуть пределы температуры в контуре отопления) и переключает выходы. Параметры профилей 1 - 4 настраиваются в разделах &quot;Профиль 1&quot; - &quot;Профиль 4&quot;.</source>
+        <translation>A profile is a named set of settings that the controller applies all at once: on an SMS command naming the profile, at a set time by the task scheduler, or when the Arm In input changes the arming mode. A profile replaces the alarm zone limits of the chosen inputs (for example, to shift the temperature limits of a heating circuit) and switches outputs. The settings of profiles 1 - 4 are made in the sections &quot;Profile 1&quot; - &quot;Profile 4&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>Считать конфигурацию контроллера</source>
-        <translation>Read the controller's configuration</translation>
+        <translation>Read the controller&apos;s configuration</translation>
     </message>
     <message>
         <source>Сравнить конфигурацию</source>
@@ -1712,11 +1712,11 @@
     </message>
     <message>
         <source>Сравнить текущую конфигурацию с конфигурацией контроллера</source>
-        <translation>Compare the current configuration with the controller's</translation>
+        <translation>Compare the current configuration with the controller&apos;s</translation>
     </message>
     <message>
         <source>Считать IMEI контроллера в буфер обмена</source>
-        <translation>Copy the controller's IMEI to the clipboard</translation>
+        <translation>Copy the controller&apos;s IMEI to the clipboard</translation>
     </message>
     <message>
         <source>Реконфигурировать</source>
@@ -1780,7 +1780,7 @@
     </message>
     <message>
         <source>Список параметров, отличных от значений по умолчанию и от конфигурации контроллера</source>
-        <translation>The settings that differ from their defaults and from the controller's configuration</translation>
+        <translation>The settings that differ from their defaults and from the controller&apos;s configuration</translation>
     </message>
     <message>
         <source>Записывать каждую запись состояния контроллера в файл CSV, новый файл каждый день</source>
@@ -1838,6 +1838,10 @@ Battery not connected</translation>
         <source>В</source>
         <translation>V</translation>
     </message>
+    <message>
+        <source>Взаимодействие запрещено без указания пароля, программа не сможет получить код ключа</source>
+        <translation>Refused without the password: the program cannot get the key's code</translation>
+    </message>
 </context>
 <context>
     <name>SystemParametersPanel</name>
@@ -1879,7 +1883,7 @@ Battery not connected</translation>
     </message>
     <message>
         <source>Разрешено входить в режим обновления микропрограммы GSM модуля</source>
-        <translation>Allow the GSM module's firmware update mode</translation>
+        <translation>Allow the GSM module&apos;s firmware update mode</translation>
     </message>
     <message>
         <source>Не проверять CRC при считывании ключей TouchMemory</source>
@@ -1963,7 +1967,7 @@ Battery not connected</translation>
     <name>krx::CompareView</name>
     <message>
         <source>Взять значения контроллера</source>
-        <translation>Take the controller's values</translation>
+        <translation>Take the controller&apos;s values</translation>
     </message>
     <message>
         <source>%1 из контроллера</source>
@@ -1972,8 +1976,8 @@ Battery not connected</translation>
     <message numerus="yes">
         <source>Значения контроллера: %n</source>
         <translation>
-            <numerusform>The controller's value: %n</numerusform>
-            <numerusform>The controller's values: %n</numerusform>
+            <numerusform>The controller&apos;s value: %n</numerusform>
+            <numerusform>The controller&apos;s values: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -2071,8 +2075,8 @@ Battery not connected</translation>
         <translation>Cannot change the file %1</translation>
     </message>
     <message>
-        <source>Язык "%1" будет выбран при следующем запуске программы.</source>
-        <translation>The language "%1" takes effect at the next start of the program.</translation>
+        <source>Язык &quot;%1&quot; будет выбран при следующем запуске программы.</source>
+        <translation>The language &quot;%1&quot; takes effect at the next start of the program.</translation>
     </message>
 </context>
 <context>
@@ -2301,7 +2305,7 @@ Battery not connected</translation>
     </message>
     <message>
         <source>Сохранение значений графиков</source>
-        <translation>Saving the charts' values</translation>
+        <translation>Saving the charts&apos; values</translation>
     </message>
     <message>
         <source>Рисунок PNG (*.png)</source>

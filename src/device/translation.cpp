@@ -16,7 +16,7 @@ QByteArray Contents(const QString& path) {
 }
 
 void Translate(std::string& word) {
-    word = QCoreApplication::translate("ConfigTexts", word.c_str()).toStdString();
+    word = TranslatedConfigText(word).toStdString();
 }
 
 }  // namespace
@@ -33,6 +33,25 @@ InterfaceTexts WithTranslatedWords(InterfaceTexts texts) {
                               &v.noDifferences})
         Translate(*word);
     return texts;
+}
+
+QString TranslatedConfigText(std::string_view text) {
+    return QCoreApplication::translate("ConfigTexts", std::string(text).c_str());
+}
+
+QString TranslatedValue(const SettingValue& value, const SettingValueWords& words) {
+    const std::string told = ValueInWords(value, words);
+    // Only a list's items are words of the vocabulary; a text, a number or
+    // a yes/no (already in `words`) is told as it is.
+    return value.kind == SettingKind::Choice ? TranslatedConfigText(told)
+                                             : QString::fromStdString(told);
+}
+
+SettingWords TranslatedSettingWords(const SettingValueWords& words) {
+    return {[](SectionId, const std::string& part) { return TranslatedConfigText(part); },
+            [words](SectionId, const std::string&, const SettingValue& value) {
+                return TranslatedValue(value, words);
+            }};
 }
 
 std::unique_ptr<QTranslator> InstallTranslation(const QString& language) {

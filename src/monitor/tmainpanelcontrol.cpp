@@ -19,9 +19,6 @@ constexpr int kPauseSliceMs = 10;
 
 }  // namespace
 
-const QString TMainPanelControl::kKeyPasswordRefusedText = QStringLiteral(
-    "Взаимодействие запрещено без указания пароля, программа не сможет получить код ключа");
-
 TMainPanelControl::TMainPanelControl(MonitorSettings settings,
                                      std::unique_ptr<MonitorExchange> exchange, QObject* parent)
     : QThread(parent), settings_(std::move(settings)), exchange_(std::move(exchange)) {
@@ -35,6 +32,13 @@ TMainPanelControl::~TMainPanelControl() {
 
 QString TMainPanelControl::PortNotFoundText(const QString& portName) {
     return QStringLiteral(" ") + portName + QCoreApplication::translate("StatusDisplay", " не найден.");
+}
+
+// Told in the language chosen at start, like the window's other live texts.
+QString TMainPanelControl::KeyPasswordRefusedText() {
+    return QCoreApplication::translate(
+        "StatusDisplay",
+        "Взаимодействие запрещено без указания пароля, программа не сможет получить код ключа");
 }
 
 void TMainPanelControl::run() {
@@ -142,7 +146,7 @@ void TMainPanelControl::sectionStep(SectionId section) {
         PasswordPayload password = settings_.shared->adminPassword();
         const ExchangeOutcome sent = exchange(TransferJobKind::PasswordSend, password);
         if (!sent.ok) {
-            emit events_.keyPasswordRefused(kKeyPasswordRefusedText);
+            emit events_.keyPasswordRefused(KeyPasswordRefusedText());
             return;
         }
         KeyCodeRecordBytes record{};

@@ -41,7 +41,7 @@ public:
 
     // Texts the monitor shows itself.
     static QString PortNotFoundText(const QString& portName);
-    static const QString kKeyPasswordRefusedText;
+    static QString KeyPasswordRefusedText();
 
 protected:
     void run() override;

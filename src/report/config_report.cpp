@@ -42,16 +42,18 @@ QString Identification(const ReportSetup& setup) {
     return html + "</table>\n";
 }
 
-QString Phones(const BodySettings& s, const InterfaceTexts& texts) {
+QString Phones(const BodySettings& s, const InterfaceTexts& texts, const SettingWords& tell) {
     const ReportWords& w = texts.report;
     const SettingValueWords& v = texts.valueWords;
     QString html = Heading(w.phones) + kTable + "<tr>" + Cell(Html(w.connection), "th") + Cell(Html(w.phone), "th") +
                    Cell(Html(w.voice), "th") + Cell(Html(w.sms), "th") + "</tr>\n";
     for (std::size_t c = 0; c < s.connections.size(); ++c) {
         const ConnectionSettings& con = s.connections[c];
-        html += "<tr>" + Cell(Html(SectionNodeTextOf(texts, SectionId::Connection(int(c) + 1)))) +
-                Cell(Html(con.phone)) + Cell(Html(con.callEn ? v.yes : v.no)) + Cell(Html(con.smsEn ? v.yes : v.no)) +
-                "</tr>\n";
+        const SectionId section = SectionId::Connection(int(c) + 1);
+        html += "<tr>" +
+                Cell(tell.section(section, SectionNodeTextOf(texts, section)).toHtmlEscaped()) +
+                Cell(Html(con.phone)) + Cell(Html(con.callEn ? v.yes : v.no)) +
+                Cell(Html(con.smsEn ? v.yes : v.no)) + "</tr>\n";
     }
     return html + "</table>\n";
 }
@@ -109,7 +111,8 @@ QString OutputSources(const ConfigImage& image, const InterfaceTexts& texts) {
 }
 
 // Every shown section's settings, two to a row; the scenarios have their pictures.
-QString AllSettings(const ConfigImage& image, const InterfaceTexts& texts) {
+QString AllSettings(const ConfigImage& image, const InterfaceTexts& texts,
+                    const SettingWords& tell) {
     const ReportWords& w = texts.report;
     QString html = Heading(w.settings);
     const BodyDescription d = DescribeBody(image, texts);
@@ -126,11 +129,13 @@ QString AllSettings(const ConfigImage& image, const InterfaceTexts& texts) {
             closeTable();
             part = &e.part;
             inRow = 0;
-            html += Heading(e.part, 3) + kTable + "<tr>" + Cell(Html(w.setting), "th") + Cell(Html(w.value), "th") +
+            html += QStringLiteral("<h3>%1</h3>\n")
+                        .arg(tell.section(e.section, e.part).toHtmlEscaped()) +
+                    kTable + "<tr>" + Cell(Html(w.setting), "th") + Cell(Html(w.value), "th") +
                     Cell(Html(w.setting), "th") + Cell(Html(w.value), "th") + "</tr>\n";
         }
         if (inRow == 0) html += "<tr>";
-        html += Cell(Html(e.name)) + Cell(Html(ValueInWords(e.value, texts.valueWords)));
+        html += Cell(Html(e.name)) + Cell(tell.value(e.section, e.name, e.value).toHtmlEscaped());
         if (++inRow == 2) {
             html += "</tr>\n";
             inRow = 0;
@@ -148,6 +153,8 @@ QString ReportHtml(const ConfigImage& image, const ReportSetup& setup,
                    const std::function<QString(int)>& pictureSource) {
     const InterfaceTexts& texts = *setup.texts;
     const BodySettings s = LoadBodySettings(image);
+    const SettingWords tell =
+        setup.tell.value ? setup.tell : TranslatedSettingWords(texts.valueWords);
     QString html = QStringLiteral(
                        "<html><head><meta charset=\"utf-8\"/><title>%1</title>"
                        "<style>body{font-family:'DejaVu Sans',sans-serif;font-size:9pt} th{background:#e8e8e8}"
@@ -157,11 +164,11 @@ QString ReportHtml(const ConfigImage& image, const ReportSetup& setup,
     html += "<p>" + Html(texts.report.made) + ": " + setup.made.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) +
             "<br/>" + setup.source.toHtmlEscaped() + "</p>\n";
     html += Identification(setup);
-    html += Phones(s, texts);
+    html += Phones(s, texts, tell);
     html += Scheduler(s, texts);
     html += Scenarios(s, texts, pictureSource);
     html += OutputSources(image, texts);
-    html += AllSettings(image, texts);
+    html += AllSettings(image, texts, tell);
     return html + "</body></html>\n";
 }
 

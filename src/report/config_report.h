@@ -8,12 +8,12 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <optional>
 
 #include "config/config_image.h"
 #include "config/interface_texts.h"
+#include "device/translation.h"
 
 namespace krx {
 
@@ -22,6 +22,8 @@ struct ReportSetup {
     QDateTime made;              // when it was made
     QStringList identification;  // in the order of the report's labels; empty: no controller
     const InterfaceTexts* texts = &BuiltInInterfaceTexts();
+    // How sections and values are told; none: `TranslatedSettingWords`.
+    SettingWords tell;
 };
 
 // The report as HTML; `pictureSource(n)` is the image address of scenario n's waveform.

@@ -6,11 +6,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QTranslator>
 #include <QtTest>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "common/test_wait.h"
+#include "device/translation.h"
 #include "monitor/monitor_host.h"
 
 using namespace krx;
@@ -110,6 +113,7 @@ private slots:
     void clockSection_pcTimeAlwaysControllerTimeUnlessEditing();
     void powerSection_failureReportsJobText();
     void armInSection_presentsPasswordThenReadsKey();
+    void armInSection_refusedPasswordSkipsKeyRead_data();
     void armInSection_refusedPasswordSkipsKeyRead();
     void inputSection_liveValueOnlyWhenRecordCarriesIt_data();
     void inputSection_liveValueOnlyWhenRecordCarriesIt();
@@ -324,7 +328,23 @@ void TestMainPanelControl::armInSection_presentsPasswordThenReadsKey() {
     QCOMPARE(calls[2].payload.size(), 12);
 }
 
+void TestMainPanelControl::armInSection_refusedPasswordSkipsKeyRead_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("built-in") << QString()
+                              << QStringLiteral(
+                                     "Взаимодействие запрещено без указания пароля, программа не "
+                                     "сможет получить код ключа");
+    QTest::newRow("English")
+        << QStringLiteral("en")
+        << QStringLiteral("Refused without the password: the program cannot get the key's code");
+}
+
 void TestMainPanelControl::armInSection_refusedPasswordSkipsKeyRead() {
+    QFETCH(QString, language);
+    QFETCH(QString, refusal);
+    const std::unique_ptr<QTranslator> translation = InstallTranslation(language);
+    QCOMPARE(bool(translation), !language.isEmpty());
     auto controller = Controller();
     script_->answer = [controller](TransferJobKind job, std::span<std::uint8_t> b) {
         if (job == TransferJobKind::PasswordSend) return ExchangeOutcome{false, "refused"};
@@ -332,10 +352,7 @@ void TestMainPanelControl::armInSection_refusedPasswordSkipsKeyRead() {
     };
     startIn(12);
     waitForCycles(2);
-    QCOMPARE(eventsOfFirstCycle().mid(1),
-             (QStringList{"arm-in",
-                          "refused Взаимодействие запрещено без указания пароля, программа не "
-                          "сможет получить код ключа"}));
+    QCOMPARE(eventsOfFirstCycle().mid(1), (QStringList{"arm-in", "refused " + refusal}));
     QCOMPARE(script_->count(TransferJobKind::KeyCodeRead), 0);
 }
 

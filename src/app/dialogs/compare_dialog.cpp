@@ -14,15 +14,15 @@ QString HexByte(std::uint8_t b) { return QString::asprintf("%02X", b); }
 }  // namespace
 
 CompareDialog::CompareDialog(const BodyDifferences& differences, const SettingValueWords& words,
-                             const QString& second, QWidget* parent)
+                             const SettingWords& tell, const QString& second, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::CompareDialog>()), settings_(differences.settings) {
     ui_->setupUi(this);
     QTreeWidget* tree = ui_->TreeCompare;
     tree->headerItem()->setText(3, second);
     for (const SettingDifference& d : differences.settings) {
         auto* item = new QTreeWidgetItem(
-            tree, {FromUtf8(d.part), FromUtf8(d.name), FromUtf8(ValueInWords(d.a, words)),
-                   FromUtf8(ValueInWords(d.b, words))});
+            tree, {tell.section(d.section, d.part), FromUtf8(d.name),
+                   tell.value(d.section, d.name, d.a), tell.value(d.section, d.name, d.b)});
         item->setData(0, Qt::UserRole, d.section.index());
     }
     for (const ByteDifference& b : differences.bytes) {

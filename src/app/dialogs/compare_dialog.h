@@ -7,11 +7,11 @@
 
 #include <QDialog>
 #include <QString>
-
 #include <memory>
 
 #include "config/body_description.h"
 #include "config/section_id.h"
+#include "device/translation.h"
 
 class QTreeWidgetItem;
 
@@ -24,9 +24,10 @@ namespace krx {
 class CompareDialog : public QDialog {
     Q_OBJECT
 public:
-    // `second` names the right-hand column ("В контроллере", "В копии ...").
-    CompareDialog(const BodyDifferences& differences, const SettingValueWords& words, const QString& second,
-                  QWidget* parent = nullptr);
+    // `second` names the right-hand column ("В контроллере", "В копии ...");
+    // `tell` gives the settings' sections and values as the window shows them.
+    CompareDialog(const BodyDifferences& differences, const SettingValueWords& words,
+                  const SettingWords& tell, const QString& second, QWidget* parent = nullptr);
     ~CompareDialog() override;
 
     // Asks for the section of `item`'s row; a row of no shown section asks nothing.

@@ -1,16 +1,15 @@
 #include "app/shell/change_marks_view.h"
 
-#include <QComboBox>
 #include <QLabel>
-#include <QStatusBar>
 #include <QLocale>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 #include "app/pages/section_panel.h"
 #include "app/shell/change_marks.h"
 #include "app/shell/configurator_window.h"
-#include "app/widgets/list_binding.h"
 #include "app/shell/section_tree.h"
+#include "app/shell/shown_setting_words.h"
 #include "app/widgets/mark_overlay.h"
 #include "config/body_description.h"
 #include "config/body_settings.h"
@@ -89,15 +88,8 @@ void ChangeMarksView::explain(SectionId section, const std::string& setting,
     // A cell's tool-tip is its item's data: changing it would read as an
     // edit of the grid, whose own rules act on every change.
     if (place.isCell()) return;
-    const SettingValueWords& words = window_.texts().valueWords;
-    // A list's item is told as the list shows it, in the language chosen.
-    const auto told = [&words, control = place.control](const SettingValue& value) {
-        const auto* list = qobject_cast<const QComboBox*>(control);
-        if (list && value.kind == SettingKind::Choice && value.number >= 0 && value.number < list->count())
-            return list->itemText(value.number);
-        if (value.kind == SettingKind::Choice) return ShownConfigText(ValueInWords(value, words));
-        return QString::fromStdString(ValueInWords(value, words));
-    };
+    const auto told = [&words = window_.texts().valueWords, control = place.control](
+                          const SettingValue& value) { return ShownValue(value, words, control); };
     QString block = QString::fromStdString(setting);
     if (const auto value = marks_.defaultValue(section, setting)) {
         block += QLatin1Char('\n') + tr("По умолчанию: %1").arg(told(*value));

@@ -6,10 +6,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/pages/section_panel.h"
 #include "app/shell/change_marks.h"
 #include "app/shell/configurator_window.h"
 #include "app/shell/section_tree.h"
 #include "app/shell/setting_navigation.h"
+#include "app/shell/shown_setting_words.h"
 #include "config/body_description.h"
 
 namespace krx {
@@ -63,9 +65,6 @@ ChangesDock::ChangesDock(ConfiguratorWindow& window, const ChangeMarks& marks)
 
 void ChangesDock::refill() {
     const SettingValueWords& words = window_.texts().valueWords;
-    const auto inWords = [&words](const std::optional<SettingValue>& value) {
-        return value ? QString::fromStdString(ValueInWords(*value, words)) : QString();
-    };
     list_->clear();
     QList<QTreeWidgetItem*> rows;
     for (const ChangedSetting& c : marks_.changes()) {
@@ -73,6 +72,12 @@ void ChangesDock::refill() {
                            (c.notInController && fromController_->isChecked());
         if (!shown) continue;
         QTreeWidgetItem* node = SectionItem(window_.sectionTree(), c.section);
+        // Values are told as the setting's own control shows them.
+        const SectionPanel* page = window_.page(c.section);
+        const auto inWords = [&words, control = page ? page->placeOf(c.name).control : nullptr](
+                                 const std::optional<SettingValue>& value) {
+            return value ? ShownValue(*value, words, control) : QString();
+        };
         auto* row = new QTreeWidgetItem;
         row->setText(kSetting, QString::fromStdString(c.name));
         row->setText(kSection, node ? node->text(0) : QString());

@@ -2,9 +2,10 @@
 
 #include "app/dialogs/compare_dialog.h"
 #include "app/shell/configurator_window.h"
+#include "app/shell/edit_history.h"
 #include "app/shell/file_commands.h"
 #include "app/shell/operation_controller.h"
-#include "app/shell/edit_history.h"
+#include "app/shell/shown_setting_words.h"
 #include "config/body_description.h"
 #include "config/setting_changes.h"
 
@@ -28,7 +29,8 @@ CompareDialog* CompareView::dialog() const { return dialog_.data(); }
 void CompareView::show(const ConfigImage& other, const QString& second, const QString& take) {
     if (dialog_) dialog_->close();
     const InterfaceTexts& texts = window_.texts();
-    auto* dialog = new CompareDialog(DiffBodies(window_.image(), other, texts), texts.valueWords, second, &window_);
+    auto* dialog = new CompareDialog(DiffBodies(window_.image(), other, texts), texts.valueWords,
+                                     ShownSettingWords(window_), second, &window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &CompareDialog::sectionChosen, &window_, &ConfiguratorWindow::selectSection);
     if (!take.isEmpty()) {
@@ -36,11 +38,12 @@ void CompareView::show(const ConfigImage& other, const QString& second, const QS
         connect(dialog, &CompareDialog::takeRequested, this, [this, dialog, other, second, take] {
             const std::vector<SettingEntry> ticked = dialog->tickedSettings();
             const ConfigImage image = WithSettingValues(window_.image(), ticked, window_.texts());
-            const QString what = ticked.size() == 1
-                                     ? tr("%1 из контроллера")
-                                           .arg(EditHistory::SettingText(ticked.front().name,
-                                                                         QString::fromStdString(ticked.front().part)))
-                                     : tr("Значения контроллера: %n", nullptr, int(ticked.size()));
+            const QString what =
+                ticked.size() == 1
+                    ? tr("%1 из контроллера")
+                          .arg(history_.settingText(ticked.front().section, ticked.front().part,
+                                                    ticked.front().name))
+                    : tr("Значения контроллера: %n", nullptr, int(ticked.size()));
             // The list then shows what still differs.
             if (history_.replaceImage(image, what)) show(other, second, take);
         });

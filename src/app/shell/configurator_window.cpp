@@ -2,13 +2,13 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QDockWidget>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QDockWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -24,9 +24,9 @@
 #include "app/shell/section_tree.h"
 #include "app/shell/status_panels.h"
 #include "app/shell/user_dialogs.h"
-#include "app/widgets/list_binding.h"
 #include "config/config_file.h"
 #include "config/default_image.h"
+#include "device/translation.h"
 
 namespace krx {
 
@@ -208,7 +208,7 @@ void ConfiguratorWindow::setTexts(const InterfaceTexts& texts) {
         if (!item) continue;
         item->setText(0, section == sections::kController
                              ? RootNodeText(texts_)
-                             : ShownConfigText(SectionNodeTextOf(texts_, section)));
+                             : TranslatedConfigText(SectionNodeTextOf(texts_, section)));
     }
     applyTextsToPages();
     SectionPanel* page = pages_.at(currentSectionId());

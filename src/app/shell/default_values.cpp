@@ -67,8 +67,8 @@ bool DefaultValues::resetSetting(SectionId section, const std::string& setting) 
     if (value.empty()) return false;
     const ConfigImage image = WithSettingValues(window_.image(), value, window_.texts());
     if (image == window_.image()) return false;
-    const QString text = tr("%1: по умолчанию")
-                             .arg(EditHistory::SettingText(setting, QString::fromStdString(value.front().part)));
+    const QString text =
+        tr("%1: по умолчанию").arg(history_.settingText(section, value.front().part, setting));
     return history_.replaceImage(image, text, StepPlace{section, setting});
 }
 

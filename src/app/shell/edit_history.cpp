@@ -13,6 +13,7 @@
 #include "app/shell/configurator_window.h"
 #include "app/shell/section_tree.h"
 #include "app/shell/setting_navigation.h"
+#include "app/shell/shown_setting_words.h"
 #include "config/body_description.h"
 
 namespace krx {
@@ -59,8 +60,10 @@ EditHistory::EditHistory(ConfiguratorWindow& window)
     updateActions();
 }
 
-QString EditHistory::SettingText(const std::string& setting, const QString& section) {
-    return tr("%1 (%2)").arg(QString::fromStdString(setting), section);
+QString EditHistory::settingText(SectionId section, const std::string& part,
+                                 const std::string& setting) const {
+    return tr("%1 (%2)").arg(QString::fromStdString(setting),
+                             ShownSettingWords(window_).section(section, part));
 }
 
 void EditHistory::recordEdit() {
@@ -82,7 +85,7 @@ void EditHistory::recordEdit() {
     } else {
         const SettingDifference& first = *changed.front();
         place.setting = first.name;
-        text = SettingText(first.name, QString::fromStdString(first.part));
+        text = settingText(first.section, first.part, first.name);
         if (changed.size() > 1) text = tr("%1 и ещё %n", nullptr, int(changed.size() - 1)).arg(text);
     }
     push(text, place, changed.size() == 1 && Typing(QApplication::focusWidget()));

@@ -40,8 +40,10 @@ public:
     void undo();
     void redo();
 
-    // "Phone (Соединение 1)": how a step names a setting.
-    static QString SettingText(const std::string& setting, const QString& section);
+    // "Phone (Соединение 1)": how a step names a setting, its section as
+    // the tree names it.
+    QString settingText(SectionId section, const std::string& part,
+                        const std::string& setting) const;
 
 signals:
     // Undo or redo has put another image into the editor.

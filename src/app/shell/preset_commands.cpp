@@ -9,6 +9,7 @@
 #include "app/shell/configurator_window.h"
 #include "app/shell/edit_history.h"
 #include "app/shell/file_commands.h"
+#include "app/shell/shown_setting_words.h"
 #include "config/default_image.h"
 #include "config/durable_file.h"
 #include "config/readable_config.h"
@@ -46,8 +47,8 @@ bool PresetCommands::applyPreset() {
         return false;
     }
     const InterfaceTexts& texts = window_.texts();
-    CompareDialog preview(DiffBodies(window_.image(), preset.image, texts), texts.valueWords, tr("В шаблоне"),
-                          &window_);
+    CompareDialog preview(DiffBodies(window_.image(), preset.image, texts), texts.valueWords,
+                          ShownSettingWords(window_), tr("В шаблоне"), &window_);
     preview.setObjectName(QStringLiteral("PresetPreview"));
     preview.setWindowTitle(tr("Шаблон %1").arg(QFileInfo(file).fileName()));
     preview.offerTaking(tr("Применить"), true, tr("Отмена"));

@@ -8,6 +8,7 @@
 #include "app/live/monitor_presenter.h"
 #include "app/shell/configurator_window.h"
 #include "app/shell/file_commands.h"
+#include "app/shell/shown_setting_words.h"
 #include "app/shell/user_dialogs.h"
 #include "config/config_file.h"
 #include "device/ident_record.h"
@@ -41,6 +42,7 @@ QString ReportCommand::writeReport() {
     setup.source = source;
     setup.made = QDateTime::currentDateTime();
     setup.texts = &texts;
+    setup.tell = ShownSettingWords(window_);
     if (presenter_.identification()) setup.identification = IdentificationValues(*presenter_.identification());
     if (!WriteReport(window_.image(), setup, file)) {
         window_.dialogs().warn(&window_, title, QString::fromUtf8(kSaveFailedMessage.data(),

@@ -4,11 +4,10 @@
 #include <QStringList>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-
 #include <algorithm>
 #include <vector>
 
-#include "app/widgets/list_binding.h"
+#include "device/translation.h"
 
 namespace krx {
 
@@ -38,7 +37,7 @@ void LoadSectionTree(QTreeWidget& tree, const QString& text) {
         QTreeWidgetItem* item = level == 0 ? new QTreeWidgetItem(&tree)
                                            : new QTreeWidgetItem(open[std::size_t(level - 1)]);
         // A node the language file left in Russian, in the chosen translation.
-        item->setText(0, ShownConfigText(nodeText.toUtf8().toStdString()));
+        item->setText(0, TranslatedConfigText(nodeText.toUtf8().toStdString()));
         open.resize(std::size_t(level));
         open.push_back(item);
     }

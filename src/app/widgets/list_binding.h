@@ -3,7 +3,6 @@
 // drop-down lists. An index of -1 (or one past the items) shows no choice.
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
@@ -11,21 +10,16 @@
 #include <string_view>
 
 #include "device/text_bridge.h"
+#include "device/translation.h"
 
 namespace krx {
-
-// A text of the configuration's vocabulary as the window shows it: in the
-// chosen translation when it has the text, else as it is.
-inline QString ShownConfigText(std::string_view text) {
-    return QCoreApplication::translate("ConfigTexts", std::string(text).c_str());
-}
 
 // Empties the list and fills it with `texts` (UTF-8).
 template <class Texts>
 void FillList(QComboBox* list, const Texts& texts) {
     list->clear();
     for (const auto& text : texts) {
-        list->addItem(ShownConfigText(std::string_view(text)));
+        list->addItem(TranslatedConfigText(std::string_view(text)));
     }
 }
 

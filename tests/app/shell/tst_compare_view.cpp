@@ -190,7 +190,9 @@ void TestCompareView::history_comparesACopyWithTheEditor() {
 }
 
 void TestCompareView::dialog_equalConfigurations_saysSo() {
-    CompareDialog dialog(BodyDifferences{}, BuiltInInterfaceTexts().valueWords, QStringLiteral("В копии"));
+    const SettingValueWords& words = BuiltInInterfaceTexts().valueWords;
+    CompareDialog dialog(BodyDifferences{}, words, TranslatedSettingWords(words),
+                         QStringLiteral("В копии"));
     QCOMPARE(dialog.findChild<QTreeWidget*>("TreeCompare")->topLevelItemCount(), 0);
     QCOMPARE(dialog.findChild<QLabel*>("LabelCompareSummary")->text(), QStringLiteral("Конфигурации совпадают."));
 }

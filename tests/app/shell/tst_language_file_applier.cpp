@@ -18,15 +18,17 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 #include <set>
 
+#include "app/shell/compare_view.h"
 #include "app/shell/status_panels.h"
-#include "config/language_file.h"
 #include "common/test_wait.h"
+#include "config/default_image.h"
+#include "config/language_file.h"
 #include "device/translation.h"
 #include "support/fake_window_services.h"
 #include "support/sim_window_rig.h"
@@ -104,6 +106,7 @@ private slots:
     void emptyLine_emptiesItsTarget();
     void armingWord_monitorShowsTheNewWord();
     void englishFile_leavesOnlyTheNamedRussianTexts();
+    void englishFile_listsOfSettingsTellThemAsTheWindowShowsThem();
     void notes_sayWhatTheirPageDoes_data();
     void notes_sayWhatTheirPageDoes();
 };
@@ -543,6 +546,76 @@ void TestLanguageFileApplier::englishFile_leavesOnlyTheNamedRussianTexts() {
 
     QStringList report(left.begin(), left.end());
     QVERIFY2(report.isEmpty(), qPrintable("\n" + report.join('\n')));
+}
+
+void TestLanguageFileApplier::englishFile_listsOfSettingsTellThemAsTheWindowShowsThem() {
+    QFile english(QStringLiteral(KRX_PROJECT_DIR "/lang/lng-en.txt"));
+    QVERIFY(english.open(QIODevice::ReadOnly));
+    WorkingDirectory dir;
+    dir.writeLanguageFile(english.readAll());
+    const std::unique_ptr<QTranslator> translation =
+        InstallTranslation(LanguageOfFile(QStringLiteral("lng.txt")));
+    QVERIFY(translation);
+    Rig rig;
+    QVERIFY(krx::test::WaitIdle(rig));
+    ConfiguratorWindow& w = *rig.window;
+    rig.controller->setArea(1, DefaultImage().body());
+    // Two lists moved off their defaults: one whose items only the language
+    // file words ("Always on" is its line 286), one the translation words.
+    const auto choose = [&w](SectionId section, const char* list, int item) {
+        w.selectSection(section);
+        w.page(section)->findChild<QComboBox*>(QLatin1String(list))->setCurrentIndex(item);
+        w.flushEdit();
+    };
+    choose(sections::kInputsCommon, "ComboBoxPortPwrSensAllOn", 0);
+    choose(SectionId::Connection(1), "ComboBoxConnectionType", 2);
+    const QString byMode = QStringLiteral("By mode (on while ARMED, off while DISARMED)");
+    QCOMPARE(rig.actions().EditUndo->text(), QStringLiteral("Undo: ConnectionType (Connection 1)"));
+
+    // The list of changes: the section as the tree names it, the values as
+    // the setting's own list shows them.
+    rig.actions().EditChanges->trigger();
+    auto* changes = w.findChild<QTreeWidget*>(QStringLiteral("ChangesList"));
+    QTRY_COMPARE_WITH_TIMEOUT(changes->topLevelItemCount(), 2, krx::test::kEventWaitMs);
+    const auto row = [](const QTreeWidgetItem* item, std::initializer_list<int> columns) {
+        QStringList texts;
+        for (int c : columns) texts << item->text(c);
+        return texts;
+    };
+    QCOMPARE(row(changes->topLevelItem(0), {0, 1, 2, 4}),
+             (QStringList{"ConnectionType", "Connection 1", "Voice", "Voice SB"}));
+    QCOMPARE(row(changes->topLevelItem(1), {0, 1, 2, 4}),
+             (QStringList{"PortPwrSensAllOn", "Inputs", "Always on", byMode}));
+
+    // The compare view.
+    rig.actions().CompareConf->trigger();
+    auto* view = w.findChild<CompareView*>(QStringLiteral("CompareView"));
+    QTRY_VERIFY_WITH_TIMEOUT(view->dialog(), krx::test::kEventWaitMs);
+    auto* compared = view->dialog()->findChild<QTreeWidget*>(QStringLiteral("TreeCompare"));
+    QCOMPARE(compared->topLevelItemCount(), 2);
+    QCOMPARE(row(compared->topLevelItem(0), {0, 1, 2, 3}),
+             (QStringList{"Connection 1", "ConnectionType", "Voice SB", "Voice"}));
+    QCOMPARE(row(compared->topLevelItem(1), {0, 1, 2, 3}),
+             (QStringList{"Inputs", "PortPwrSensAllOn", byMode, "Always on"}));
+    view->dialog()->close();
+
+    // The report's settings, and a profile's heading, which only the
+    // translation words.
+    QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), krx::test::kEventWaitMs);
+    auto& dialogs = static_cast<krx::test::FakeDialogs&>(w.dialogs());
+    dialogs.fileToChoose = QDir::current().filePath(QStringLiteral("site.html"));
+    rig.actions().FileReport->trigger();
+    QFile report(dialogs.fileToChoose);
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(report.readAll());
+    for (const QString& part :
+         {QStringLiteral("<td>ConnectionType</td><td>Voice SB</td>"),
+          QStringLiteral("<td>PortPwrSensAllOn</td><td>") + byMode + "</td>",
+          QStringLiteral("<h3>Inputs</h3>"), QStringLiteral("<h3>Profile 1</h3>"),
+          QStringLiteral("<td>Connection 1</td>")})
+        QVERIFY2(html.contains(part), qPrintable(part));
+    QVERIFY(!html.contains(QStringLiteral("Голосовое")));
+    QVERIFY(!html.contains(QStringLiteral("Питание всегда подано")));
 }
 
 QTEST_MAIN(TestLanguageFileApplier)
