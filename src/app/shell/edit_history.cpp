@@ -11,6 +11,7 @@
 #include <QUndoStack>
 
 #include "app/shell/configurator_window.h"
+#include "app/shell/file_commands.h"
 #include "app/shell/section_tree.h"
 #include "app/shell/setting_navigation.h"
 #include "app/shell/shown_setting_words.h"
@@ -42,7 +43,8 @@ EditHistory::EditHistory(ConfiguratorWindow& window)
     : QObject(&window),
       window_(window),
       stack_(new QUndoStack(this)),
-      baseline_(std::make_shared<const ConfigImage>(window.image())) {
+      baseline_{std::make_shared<const ConfigImage>(window.image()),
+                window.fileCommands().fileName()} {
     stack_->setObjectName(QStringLiteral("EditHistoryStack"));
     stack_->setUndoLimit(kStepLimit);
     const WindowActions& actions = window.actions();
@@ -55,6 +57,13 @@ EditHistory::EditHistory(ConfiguratorWindow& window)
         editingEnabled_ = enabled;
         updateActions();
     });
+    // A new name for the configuration shown (Save as) is no step: later
+    // steps start from it. A name that comes with a new configuration (a
+    // file opened) is the replacement's, recorded with it.
+    connect(&window.fileCommands(), &FileCommands::fileNameChanged, this,
+            [this](const QString& name) {
+                if (*baseline_.image == window_.image()) baseline_.fileName = name;
+            });
     // Typing into a field ends when the focus leaves it.
     connect(qApp, &QApplication::focusChanged, this, &EditHistory::closeTyping);
     updateActions();
@@ -67,9 +76,10 @@ QString EditHistory::settingText(SectionId section, const std::string& part,
 }
 
 void EditHistory::recordEdit() {
-    if (*baseline_ == window_.image()) return;
+    if (*baseline_.image == window_.image()) return;
     const SectionId page = window_.currentSectionId();
-    const BodyDifferences differences = DiffBodies(*baseline_, window_.image(), window_.texts());
+    const BodyDifferences differences =
+        DiffBodies(*baseline_.image, window_.image(), window_.texts());
     // The settings of the page in front changed; others only when a page
     // stores more than its own (they are named after the first).
     std::vector<const SettingDifference*> changed;
@@ -92,7 +102,11 @@ void EditHistory::recordEdit() {
 }
 
 void EditHistory::recordReplacement(const QString& what) {
-    if (*baseline_ == window_.image()) return;
+    // A file of the same configuration under another name is a step too:
+    // undoing it gives back the earlier name.
+    if (*baseline_.image == window_.image() &&
+        baseline_.fileName == window_.fileCommands().fileName())
+        return;
     push(what, {}, false);
 }
 
@@ -105,10 +119,16 @@ bool EditHistory::replaceImage(const ConfigImage& image, const QString& what, St
     return true;
 }
 
+EditorState EditHistory::current() const {
+    return {std::make_shared<const ConfigImage>(window_.image()),
+            window_.fileCommands().fileName()};
+}
+
 void EditHistory::push(const QString& text, StepPlace place, bool typing) {
-    auto after = std::make_shared<const ConfigImage>(window_.image());
-    auto* step = new ImageStep(text, baseline_, after, std::move(place), typing,
-                               [this](const SharedImage& image, const StepPlace& at) { show(image, at); });
+    EditorState after = current();
+    auto* step =
+        new ImageStep(text, baseline_, after, std::move(place), typing,
+                      [this](const EditorState& state, const StepPlace& at) { show(state, at); });
     baseline_ = std::move(after);
     stack_->push(step);
 }
@@ -123,9 +143,11 @@ void EditHistory::redo() {
     if (editingEnabled_) stack_->redo();
 }
 
-void EditHistory::show(const SharedImage& image, const StepPlace& place) {
-    baseline_ = image;
-    window_.showImage(*image, place.section);
+void EditHistory::show(const EditorState& state, const StepPlace& place) {
+    if (!state.fileName.isEmpty()) window_.fileCommands().setFileName(state.fileName);
+    baseline_ = current();
+    baseline_.image = state.image;
+    window_.showImage(*state.image, place.section);
     if (place.section && !place.setting.empty()) GoToSetting(window_, *place.section, place.setting);
     closeTyping();
     emit imageRestored();

@@ -5,8 +5,9 @@
 // and each replacement of the image as a whole (a file opened, the defaults,
 // a read from the controller, a preset, values taken from the controller, a
 // section back to its defaults). Undo and redo only put an earlier image into
-// the editor: they never talk to the controller, and they wait while a
-// command holds the device.
+// the editor, with the name it had when a step changed the name (a file
+// opened): they never talk to the controller, and they wait while a command
+// holds the device.
 
 #include <QObject>
 #include <QString>
@@ -50,14 +51,15 @@ signals:
     void imageRestored();
 
 private:
-    void show(const SharedImage& image, const StepPlace& place);
+    void show(const EditorState& state, const StepPlace& place);
+    EditorState current() const;
     void push(const QString& text, StepPlace place, bool typing);
     void closeTyping();
     void updateActions();
 
     ConfiguratorWindow& window_;
     QUndoStack* stack_;
-    SharedImage baseline_;  // the image as the last step left it
+    EditorState baseline_;  // the editor as the last step left it
     bool editingEnabled_ = true;
 };
 

@@ -4,8 +4,8 @@
 
 namespace krx {
 
-ImageStep::ImageStep(const QString& text, SharedImage before, SharedImage after, StepPlace place, bool typing,
-                     Show show)
+ImageStep::ImageStep(const QString& text, EditorState before, EditorState after, StepPlace place,
+                     bool typing, Show show)
     : before_(std::move(before)),
       after_(std::move(after)),
       place_(std::move(place)),
@@ -16,12 +16,19 @@ ImageStep::ImageStep(const QString& text, SharedImage before, SharedImage after,
 
 void ImageStep::undo() {
     firstRedo_ = false;
-    show_(before_, place_);
+    show_(shown(before_), place_);
 }
 
 void ImageStep::redo() {
     // The first redo is the push: the editor holds the image already.
-    if (!std::exchange(firstRedo_, false)) show_(after_, place_);
+    if (!std::exchange(firstRedo_, false)) show_(shown(after_), place_);
+}
+
+EditorState ImageStep::shown(const EditorState& state) const {
+    // Only a step that gave the configuration another name (a file opened,
+    // the defaults, a read) gives a name back.
+    if (before_.fileName == after_.fileName) return {state.image, {}};
+    return state;
 }
 
 bool ImageStep::mergeWith(const QUndoCommand* other) {
@@ -31,7 +38,7 @@ bool ImageStep::mergeWith(const QUndoCommand* other) {
         return false;
     after_ = next->after_;
     // Typed and typed back: the step has nothing left to undo.
-    setObsolete(*after_ == *before_);
+    setObsolete(*after_.image == *before_.image && after_.fileName == before_.fileName);
     return true;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // One step of the edit history: the whole image before and after it, so an
-// undo gives back the earlier image byte for byte. A step that changed one
-// setting remembers it, to show where the undo lands; typing into a field
-// grows one step until the focus leaves the field.
+// undo gives back the earlier image byte for byte, with the name it was known
+// by. A step that changed one setting remembers it, to show where the undo
+// lands; typing into a field grows one step until the focus leaves the field.
 
+#include <QString>
 #include <QUndoCommand>
 #include <functional>
 #include <memory>
@@ -17,6 +18,15 @@ namespace krx {
 
 using SharedImage = std::shared_ptr<const ConfigImage>;
 
+// What the editor holds between steps: the configuration and the name it is
+// known by (the file it came from, or the controller's), so that undoing
+// "open a file" also gives back the earlier name and Save offers the name
+// that goes with what is shown.
+struct EditorState {
+    SharedImage image;
+    QString fileName;
+};
+
 // Where a step changed its one setting; no section for a step that replaced
 // the image as a whole.
 struct StepPlace {
@@ -26,12 +36,15 @@ struct StepPlace {
 
 class ImageStep : public QUndoCommand {
 public:
-    // Shows an image: puts it into the editor, on the page of `place`.
-    using Show = std::function<void(const SharedImage& image, const StepPlace& place)>;
+    // Shows a state: puts it into the editor, on the page of `place`. The
+    // name is empty when the step did not change it: the editor keeps the
+    // name it has (a Save since the step may have given it a new one).
+    using Show = std::function<void(const EditorState& state, const StepPlace& place)>;
 
-    // The image has already become `after` when the step is made: its first
+    // The editor has already become `after` when the step is made: its first
     // redo does nothing. `typing` steps of the same setting merge.
-    ImageStep(const QString& text, SharedImage before, SharedImage after, StepPlace place, bool typing, Show show);
+    ImageStep(const QString& text, EditorState before, EditorState after, StepPlace place,
+              bool typing, Show show);
 
     void undo() override;
     void redo() override;
@@ -43,8 +56,10 @@ public:
     const StepPlace& place() const { return place_; }
 
 private:
+    EditorState shown(const EditorState& state) const;
+
     static constexpr int kTypingId = 1;
-    SharedImage before_, after_;
+    EditorState before_, after_;
     StepPlace place_;
     bool typing_;
     bool firstRedo_ = true;  // the push: the editor holds `after` already

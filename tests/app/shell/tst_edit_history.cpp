@@ -1,13 +1,13 @@
 // The edit history: every edit on any page is one step, undone back to the
 // start image and redone to the end image byte for byte; typing into one
 // field is one step; an undo lands on the page of its setting; a read from
-// the controller, a file and the defaults are steps too; nothing is undone
-// while a command holds the device.
+// the controller, a file and the defaults are steps too, and undone they give
+// back the earlier name; nothing is undone while a command holds the device.
 
 #include <QLineEdit>
 #include <QMenu>
-#include <QTableWidget>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QUndoView>
@@ -17,9 +17,10 @@
 #include "app/shell/default_values.h"
 #include "app/shell/edit_history.h"
 #include "app/shell/file_commands.h"
-#include "config/config_file.h"
 #include "config/body_description.h"
+#include "config/config_file.h"
 #include "config/default_image.h"
+#include "support/fake_window_services.h"
 #include "support/sim_window_rig.h"
 #include "support/working_directory.h"
 
@@ -52,6 +53,7 @@ private slots:
     void undo_landsOnThePageOfTheSetting_andNamesIt();
     void readFromTheController_undone_restoresThePreviousImage();
     void fileAndDefaults_areStepsOfTheirOwn();
+    void undoingAFile_givesBackTheEarlierName_butNotAnEditsSavedName();
     void nothingIsUndone_whileACommandHoldsTheDevice();
     void settingBackToItsDefault_fromItsContextMenu_andUndone();
     void sectionBackToItsDefaults_fromTheTree_leavesOtherSectionsAlone();
@@ -201,17 +203,60 @@ void TestEditHistory::fileAndDefaults_areStepsOfTheirOwn() {
     QVERIFY(Edit(rig, 11, "ExtPowerFault"));
     const ConfigImage edited = w.image();
 
+    QCOMPARE(w.fileCommands().fileName(), QStringLiteral("default.cnt"));
     QCOMPARE(w.fileCommands().openFile(file), 0);
     QVERIFY(std::equal(saved.body().begin(), saved.body().end(), w.image().body().begin()));
     QCOMPARE(rig.actions().EditUndo->text(), QStringLiteral("Отменить: Открыт файл site.cnt"));
     const ConfigImage opened = w.image();
     rig.actions().FileNew1->trigger();
     QCOMPARE(rig.actions().EditUndo->text(), QStringLiteral("Отменить: Стандартная конфигурация"));
+    QCOMPARE(w.fileCommands().fileName(), QStringLiteral("default.cnt"));
 
+    // Each replacement gives back the name the configuration had before it.
     rig.actions().EditUndo->trigger();
     QVERIFY(w.image() == opened);
+    QCOMPARE(w.fileCommands().fileName(), file);
     rig.actions().EditUndo->trigger();
     QVERIFY(w.image() == edited);
+    QCOMPARE(w.fileCommands().fileName(), QStringLiteral("default.cnt"));
+    rig.actions().EditRedo->trigger();
+    QCOMPARE(w.fileCommands().fileName(), file);
+}
+
+void TestEditHistory::undoingAFile_givesBackTheEarlierName_butNotAnEditsSavedName() {
+    Rig rig;
+    ConfiguratorWindow& w = *rig.window;
+    QVERIFY(krx::test::WaitIdle(rig));
+    ConfigImage saved = DefaultImage();
+    saved.bytes()[68] = '5';  // connection 1's phone
+    const QString site = QDir::current().filePath("site.cnt");
+    QCOMPARE(WriteConfigFile(saved, site.toStdString()), 0);
+    QCOMPARE(w.fileCommands().openFile(site), 0);
+    QVERIFY(Edit(rig, 11, "ExtPowerFault"));
+    const ConfigImage edited = w.image();
+    auto& dialogs = static_cast<krx::test::FakeDialogs&>(w.dialogs());
+    const QString copy = QDir::current().filePath("copy.cnt");
+    dialogs.fileToChoose = copy;
+    QCOMPARE(w.fileCommands().saveConfiguration(), 0);
+    QCOMPARE(w.fileCommands().fileName(), copy);
+
+    // The edit's undo and redo leave the name Save gave: an edit names nothing.
+    rig.actions().EditUndo->trigger();
+    QVERIFY(!(w.image() == edited));
+    QCOMPARE(w.fileCommands().fileName(), copy);
+    rig.actions().EditRedo->trigger();
+    QVERIFY(w.image() == edited);
+    QCOMPARE(w.fileCommands().fileName(), copy);
+    // An edit after the save, undone, keeps it too.
+    QVERIFY(Edit(rig, 11, "TemperatHiBorder"));
+    rig.actions().EditUndo->trigger();
+    QVERIFY(w.image() == edited);
+    QCOMPARE(w.fileCommands().fileName(), copy);
+    // Undoing the file gives back the name before it.
+    rig.actions().EditUndo->trigger();
+    rig.actions().EditUndo->trigger();
+    QCOMPARE(w.fileCommands().fileName(), QStringLiteral("default.cnt"));
+    QVERIFY(!rig.actions().EditUndo->isEnabled());
 }
 
 void TestEditHistory::nothingIsUndone_whileACommandHoldsTheDevice() {
