@@ -41,6 +41,18 @@ bool Edit(Rig& rig, int section, const char* setting) {
     return krx::test::ChangeControl(place) && committed.wait(krx::test::kEventWaitMs);
 }
 
+// The defaults with a phone in connection 1 (its record at 68), so opening
+// it changes the editor; and that configuration as a file in the test's folder.
+ConfigImage SiteImage() {
+    ConfigImage image = DefaultImage();
+    image.bytes()[68] = '5';
+    return image;
+}
+QString SiteFile() {
+    const QString file = QDir::current().filePath("site.cnt");
+    return WriteConfigFile(SiteImage(), file.toStdString()) == 0 ? file : QString();
+}
+
 }  // namespace
 
 class TestEditHistory : public QObject {
@@ -196,16 +208,15 @@ void TestEditHistory::fileAndDefaults_areStepsOfTheirOwn() {
     Rig rig;
     ConfiguratorWindow& w = *rig.window;
     QVERIFY(krx::test::WaitIdle(rig));
-    ConfigImage saved = DefaultImage();
-    saved.bytes()[68] = '5';  // connection 1's phone
-    const QString file = QDir::current().filePath("site.cnt");
-    QCOMPARE(WriteConfigFile(saved, file.toStdString()), 0);
+    const QString file = SiteFile();
+    QVERIFY(!file.isEmpty());
     QVERIFY(Edit(rig, 11, "ExtPowerFault"));
     const ConfigImage edited = w.image();
 
     QCOMPARE(w.fileCommands().fileName(), QStringLiteral("default.cnt"));
     QCOMPARE(w.fileCommands().openFile(file), 0);
-    QVERIFY(std::equal(saved.body().begin(), saved.body().end(), w.image().body().begin()));
+    const ConfigImage site = SiteImage();
+    QVERIFY(std::equal(site.body().begin(), site.body().end(), w.image().body().begin()));
     QCOMPARE(rig.actions().EditUndo->text(), QStringLiteral("Отменить: Открыт файл site.cnt"));
     const ConfigImage opened = w.image();
     rig.actions().FileNew1->trigger();
@@ -227,10 +238,8 @@ void TestEditHistory::undoingAFile_givesBackTheEarlierName_butNotAnEditsSavedNam
     Rig rig;
     ConfiguratorWindow& w = *rig.window;
     QVERIFY(krx::test::WaitIdle(rig));
-    ConfigImage saved = DefaultImage();
-    saved.bytes()[68] = '5';  // connection 1's phone
-    const QString site = QDir::current().filePath("site.cnt");
-    QCOMPARE(WriteConfigFile(saved, site.toStdString()), 0);
+    const QString site = SiteFile();
+    QVERIFY(!site.isEmpty());
     QCOMPARE(w.fileCommands().openFile(site), 0);
     QVERIFY(Edit(rig, 11, "ExtPowerFault"));
     const ConfigImage edited = w.image();
