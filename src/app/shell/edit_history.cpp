@@ -102,11 +102,8 @@ void EditHistory::recordEdit() {
 }
 
 void EditHistory::recordReplacement(const QString& what) {
-    // A file of the same configuration under another name is a step too:
-    // undoing it gives back the earlier name.
-    if (*baseline_.image == window_.image() &&
-        baseline_.fileName == window_.fileCommands().fileName())
-        return;
+    // A file of the same configuration only renames it, which is no step.
+    if (*baseline_.image == window_.image()) return;
     push(what, {}, false);
 }
 
