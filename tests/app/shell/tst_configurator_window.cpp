@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -175,6 +176,8 @@ private slots:
     void singleInstance_secondGuardRefusedUntilFirstGoes();
     void process_terminationSignal_closesThroughClosePathWithCodeZero_data();
     void process_terminationSignal_closesThroughClosePathWithCodeZero();
+    void process_workdir_keepsTheWorkingFilesThere_data();
+    void process_workdir_keepsTheWorkingFilesThere();
 
 private:
     // Builds the window in the temporary working directory; `openable` ports
@@ -1190,20 +1193,25 @@ void TestConfiguratorWindow::process_terminationSignal_closesThroughClosePathWit
     QTest::newRow("SIGINT") << int(SIGINT);
 }
 
-void TestConfiguratorWindow::process_terminationSignal_closesThroughClosePathWithCodeZero() {
-    QFETCH(int, signal);
+namespace {
+
+// The program run as a technician runs it, offscreen, from `directory`, and
+// closed by `signal` once it catches it: its exit code, or -1 when it did
+// not end normally.
+int RunAndClose(const QString& directory, const QStringList& arguments, int signal,
+                const QProcessEnvironment& extra = {}) {
     const QString program =
         QDir(QCoreApplication::applicationDirPath()).filePath("../src/app/krx-configurator");
-    if (!QFileInfo::exists(program)) QSKIP("krx-configurator is not built beside the tests");
-
+    if (!QFileInfo::exists(program)) return -2;
     QProcess process;
-    process.setWorkingDirectory(dir_->path());
+    process.setWorkingDirectory(directory);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("TMPDIR", dir_->path());  // its own single-instance lock
+    env.insert("TMPDIR", directory);  // its own single-instance lock
+    env.insert(extra);
     process.setProcessEnvironment(env);
-    process.start(program, {"--port", "ttyKRXnowhere"});
-    QVERIFY(process.waitForStarted(krx::test::kEventWaitMs));
+    process.start(program, arguments);
+    if (!process.waitForStarted(krx::test::kEventWaitMs)) return -1;
     // Ready once it catches the signal (a close before Timer2 is only put off).
     const auto catches = [&] {
         QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
@@ -1215,16 +1223,60 @@ void TestConfiguratorWindow::process_terminationSignal_closesThroughClosePathWit
         }
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(catches(), krx::test::kEventWaitMs);
-    QCOMPARE(process.state(), QProcess::Running);
+    QDeadlineTimer deadline(krx::test::kEventWaitMs);
+    while (!catches() && process.state() == QProcess::Running && !deadline.hasExpired())
+        process.waitForFinished(10);
+    if (process.state() != QProcess::Running) return -1;
     ::kill(pid_t(process.processId()), signal);
-    QVERIFY(process.waitForFinished(krx::test::kEventWaitMs));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 0);
+    if (!process.waitForFinished(krx::test::kEventWaitMs) ||
+        process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+}  // namespace
+
+void TestConfiguratorWindow::process_terminationSignal_closesThroughClosePathWithCodeZero() {
+    QFETCH(int, signal);
+    const int code = RunAndClose(dir_->path(), {"--port", "ttyKRXnowhere"}, signal);
+    if (code == -2) QSKIP("krx-configurator is not built beside the tests");
+    QCOMPARE(code, 0);
     QCOMPARE(QFileInfo(QDir(dir_->path()).filePath("default.cnt")).size(), qint64(5328));
     const QByteArray settings = ReadFile(QDir(dir_->path()).filePath("KRXConfig.cfg"));
     QCOMPARE(settings.size(), 24);
     QCOMPARE(settings.mid(12, 7), QByteArray("ttyKRXn"));  // cut to 7 characters
+}
+
+void TestConfiguratorWindow::process_workdir_keepsTheWorkingFilesThere_data() {
+    // The program starts in the test's "started" folder; %1 is the test's
+    // folder, and the expected folder is relative to it.
+    QTest::addColumn<QStringList>("workdir");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("a relative folder, made")
+        << QStringList{"--workdir", "site/12"} << "started/site/12";
+    QTest::newRow("with =") << QStringList{"--workdir=site"} << "started/site";
+    QTest::newRow("an absolute folder") << QStringList{"--workdir", "%1/elsewhere"} << "elsewhere";
+    QTest::newRow("the user's data folder") << QStringList{"--workdir"} << "data/krx-configurator";
+}
+
+void TestConfiguratorWindow::process_workdir_keepsTheWorkingFilesThere() {
+    QFETCH(QStringList, workdir);
+    QFETCH(QString, folder);
+    const QDir here(dir_->path());
+    QVERIFY(here.mkdir("started"));
+    workdir.replaceInStrings(QStringLiteral("%1"), here.path());
+    QProcessEnvironment env;
+    env.insert("XDG_DATA_HOME", here.filePath("data"));
+    const int code = RunAndClose(here.filePath("started"),
+                                 workdir + QStringList{"--port", "ttyKRXnowhere"}, SIGTERM, env);
+    if (code == -2) QSKIP("krx-configurator is not built beside the tests");
+    QCOMPARE(code, 0);
+    // The working files are in the folder, none where the program was started.
+    const QDir working(here.filePath(folder));
+    QCOMPARE(QFileInfo(working.filePath("default.cnt")).size(), qint64(5328));
+    QCOMPARE(ReadFile(working.filePath("KRXConfig.cfg")).mid(12, 7), QByteArray("ttyKRXn"));
+    QCOMPARE(QDir(here.filePath("started")).entryList(QDir::Files | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 QTEST_MAIN(TestConfiguratorWindow)
