@@ -24,8 +24,11 @@ QString Cell(const QString& html, const char* tag = "td") {
     return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), html);
 }
 
+QString Heading(const QString& text, int level = 2) {
+    return QStringLiteral("<h%1>%2</h%1>\n").arg(level).arg(text.toHtmlEscaped());
+}
 QString Heading(const std::string& text, int level = 2) {
-    return QStringLiteral("<h%1>%2</h%1>\n").arg(level).arg(Html(text));
+    return Heading(QString::fromStdString(text), level);
 }
 
 constexpr const char* kTable = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n";
@@ -129,9 +132,8 @@ QString AllSettings(const ConfigImage& image, const InterfaceTexts& texts,
             closeTable();
             part = &e.part;
             inRow = 0;
-            html += QStringLiteral("<h3>%1</h3>\n")
-                        .arg(tell.section(e.section, e.part).toHtmlEscaped()) +
-                    kTable + "<tr>" + Cell(Html(w.setting), "th") + Cell(Html(w.value), "th") +
+            html += Heading(tell.section(e.section, e.part), 3) + kTable + "<tr>" +
+                    Cell(Html(w.setting), "th") + Cell(Html(w.value), "th") +
                     Cell(Html(w.setting), "th") + Cell(Html(w.value), "th") + "</tr>\n";
         }
         if (inRow == 0) html += "<tr>";

@@ -6,7 +6,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/pages/section_panel.h"
 #include "app/shell/change_marks.h"
 #include "app/shell/configurator_window.h"
 #include "app/shell/section_tree.h"
@@ -73,8 +72,7 @@ void ChangesDock::refill() {
         if (!shown) continue;
         QTreeWidgetItem* node = SectionItem(window_.sectionTree(), c.section);
         // Values are told as the setting's own control shows them.
-        const SectionPanel* page = window_.page(c.section);
-        const auto inWords = [&words, control = page ? page->placeOf(c.name).control : nullptr](
+        const auto inWords = [&words, control = PlaceOfSetting(window_, c.section, c.name).control](
                                  const std::optional<SettingValue>& value) {
             return value ? ShownValue(*value, words, control) : QString();
         };

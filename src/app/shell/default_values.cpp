@@ -1,17 +1,18 @@
 #include "app/shell/default_values.h"
 
 #include <QAbstractSpinBox>
-#include <algorithm>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "app/pages/section_panel.h"
 #include "app/shell/configurator_window.h"
 #include "app/shell/edit_history.h"
 #include "app/shell/section_tree.h"
+#include "app/shell/setting_navigation.h"
 #include "config/body_settings.h"
 #include "config/default_image.h"
 #include "config/setting_changes.h"
@@ -37,8 +38,7 @@ std::vector<SettingEntry> Defaults(const ConfiguratorWindow& window, SectionId s
 DefaultValues::DefaultValues(ConfiguratorWindow& window, EditHistory& history)
     : QObject(&window), window_(window), history_(history) {
     for (const auto& [section, name] : ShownSettings()) {
-        SectionPanel* page = window.page(section);
-        const SettingPlace place = page ? page->placeOf(name) : SettingPlace{};
+        const SettingPlace place = PlaceOfSetting(window, section, name);
         if (!place.found()) continue;
         QWidget* target = place.control;
         if (auto* grid = qobject_cast<QTableWidget*>(place.control); grid && place.isCell()) target = grid->viewport();

@@ -142,8 +142,7 @@ void EditHistory::redo() {
 
 void EditHistory::show(const EditorState& state, const StepPlace& place) {
     if (!state.fileName.isEmpty()) window_.fileCommands().setFileName(state.fileName);
-    baseline_ = current();
-    baseline_.image = state.image;
+    baseline_ = {state.image, window_.fileCommands().fileName()};
     window_.showImage(*state.image, place.section);
     if (place.section && !place.setting.empty()) GoToSetting(window_, *place.section, place.setting);
     closeTyping();

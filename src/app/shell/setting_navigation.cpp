@@ -36,10 +36,14 @@ void Flash(QWidget& page, const SettingPlace& place) {
 
 }  // namespace
 
+SettingPlace PlaceOfSetting(const ConfiguratorWindow& window, SectionId section,
+                            std::string_view setting) {
+    const SectionPanel* page = window.page(section);
+    return page ? page->placeOf(setting) : SettingPlace{};
+}
+
 bool GoToSetting(ConfiguratorWindow& window, SectionId section, const std::string& setting) {
-    SectionPanel* page = window.page(section);
-    if (!page) return false;
-    const SettingPlace place = page->placeOf(setting);
+    const SettingPlace place = PlaceOfSetting(window, section, setting);
     if (!place.found()) return false;
     window.selectSection(section);
     if (auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("ScrollBoxPanels"))) {
@@ -50,7 +54,7 @@ bool GoToSetting(ConfiguratorWindow& window, SectionId section, const std::strin
         grid->scrollToItem(grid->item(place.row, place.column));
     }
     place.control->setFocus(Qt::OtherFocusReason);
-    Flash(*page, place);
+    Flash(*window.page(section), place);
     return true;
 }
 

@@ -3,9 +3,9 @@
 #include <QComboBox>
 #include <QTreeWidgetItem>
 
-#include "app/pages/section_panel.h"
 #include "app/shell/configurator_window.h"
 #include "app/shell/section_tree.h"
+#include "app/shell/setting_navigation.h"
 
 namespace krx {
 
@@ -19,15 +19,12 @@ QString ShownValue(const SettingValue& value, const SettingValueWords& words,
 }
 
 SettingWords ShownSettingWords(ConfiguratorWindow& window) {
-    const SettingWords translated = TranslatedSettingWords(window.texts().valueWords);
-    const auto section = [&window, translated](SectionId id, const std::string& part) {
+    const auto section = [&window](SectionId id, const std::string& part) {
         const QTreeWidgetItem* node = SectionItem(window.sectionTree(), id);
-        return node ? node->text(0) : translated.section(id, part);
+        return node ? node->text(0) : TranslatedConfigText(part);
     };
     const auto value = [&window](SectionId id, const std::string& name, const SettingValue& v) {
-        const SectionPanel* page = window.page(id);
-        return ShownValue(v, window.texts().valueWords,
-                          page ? page->placeOf(name).control : nullptr);
+        return ShownValue(v, window.texts().valueWords, PlaceOfSetting(window, id, name).control);
     };
     return {section, value};
 }
